@@ -1,0 +1,13 @@
+// Conversions at the Windows edge: the program's strings are code page 1253 whatever the
+// system's ANSI code page is, so the W functions are called with text converted explicitly.
+#pragma once
+#include <string>
+
+namespace rt {
+
+std::wstring Widen(const std::string& text);
+// Characters outside code page 1253 become '?'.
+std::string Narrow(const wchar_t* text, int length = -1);
+inline std::string Narrow(const std::wstring& text) { return Narrow(text.c_str(), static_cast<int>(text.size())); }
+
+}  // namespace rt
