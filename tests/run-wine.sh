@@ -4,7 +4,7 @@
 set -u
 exe=$1
 results=$2
-name=$(basename "$exe" .exe)
+name=$(basename "$exe" .exe)${3:+_$3}  # a third argument names a second run of the same tests
 top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 export WINEPREFIX=${WINEPREFIX:-$top/build/wine}
 export WINEDEBUG=${WINEDEBUG:--all}

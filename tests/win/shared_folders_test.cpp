@@ -128,7 +128,7 @@ Link ReadLink(const std::string& file) {
   EXPECT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))));
   if (persist && SUCCEEDED(persist->Load(rt::Widen(file).c_str(), STGM_READ))) {
     wchar_t buffer[1024] = {};
-    link->GetPath(buffer, 1024, nullptr, SLGP_RAWPATH);
+    link->GetPath(buffer, 1024, nullptr, 0);
     out.path = rt::Narrow(buffer);
     buffer[0] = 0;
     link->GetArguments(buffer, 1024);
