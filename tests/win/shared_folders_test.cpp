@@ -127,8 +127,14 @@ Link ReadLink(const std::string& file) {
   if (!link) return out;
   EXPECT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))));
   if (persist && SUCCEEDED(persist->Load(rt::Widen(file).c_str(), STGM_READ))) {
+    // The target as the shell resolves it: from the item list, which holds the names in UTF-16
+    // (the link's path string is in the ANSI code page, where a Greek name may not fit).
     wchar_t buffer[1024] = {};
-    link->GetPath(buffer, 1024, nullptr, 0);
+    LPITEMIDLIST items = nullptr;
+    if (SUCCEEDED(link->GetIDList(&items)) && items) {
+      SHGetPathFromIDListW(items, buffer);
+      CoTaskMemFree(items);
+    }
     out.path = rt::Narrow(buffer);
     buffer[0] = 0;
     link->GetArguments(buffer, 1024);
