@@ -1,0 +1,25 @@
+#include "Button.h"
+
+#include "Form.h"
+
+namespace ui {
+
+Button::Button(WinControl* parent, DWORD style) : WinControl(parent) {
+  CreateHandle(L"BUTTON", style | WS_TABSTOP, 0);
+}
+
+Button::Button(WinControl* parent, const Props& props) : Button(parent, BS_PUSHBUTTON) { Apply(props); }
+
+bool Button::OnCommand(int code, LRESULT&) {
+  if (code != BN_CLICKED) return false;
+  Click();
+  return true;
+}
+
+void Button::Click() {
+  if (ModalResult != mrNone)
+    if (Form* f = OwnerForm(); f && f->IsModal()) f->SetModalResult(ModalResult);
+  WinControl::Click();
+}
+
+}  // namespace ui

@@ -1,0 +1,19 @@
+// The push button. Its modal result, when set, closes the modal form it stands on.
+#pragma once
+#include "Control.h"
+
+namespace ui {
+
+class Button : public WinControl {
+ public:
+  Button(WinControl* parent, const Props& props);
+
+  int ModalResult = mrNone;
+  void Click() override;
+
+ protected:
+  Button(WinControl* parent, DWORD style);  // for owner-drawn kinds
+  bool OnCommand(int code, LRESULT& result) override;
+};
+
+}  // namespace ui

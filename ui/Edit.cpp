@@ -1,0 +1,106 @@
+#include "Edit.h"
+
+#include "Win32Text.h"
+
+namespace ui {
+
+Edit::Edit(WinControl* parent, DWORD style) : WinControl(parent) {
+  CreateHandle(L"EDIT", style | WS_TABSTOP, 0);
+}
+
+Edit::Edit(WinControl* parent, const Props& props, bool border)
+    : Edit(parent, ES_AUTOHSCROLL | (border ? WS_BORDER : 0)) {
+  color_ = clWindow;
+  Apply(props);
+}
+
+bool Edit::OnCommand(int code, LRESULT&) {
+  if (code == EN_CHANGE && OnChange) OnChange(*this);
+  return code == EN_CHANGE;
+}
+
+HBRUSH Edit::OnCtlColor(HDC dc) {
+  SetTextColor(dc, ToRgb(font_.color()));
+  SetBkColor(dc, ToRgb(color_));
+  return ColorBrush();
+}
+
+void Edit::SelectAll() { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }
+
+int Edit::SelStart() const {
+  DWORD start = 0, end = 0;
+  SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(start);
+}
+
+int Edit::SelLength() const {
+  DWORD start = 0, end = 0;
+  SendMessageW(hwnd_, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  return static_cast<int>(end - start);
+}
+
+void Edit::SetSelection(int start, int length) { SendMessageW(hwnd_, EM_SETSEL, start, start + length); }
+
+std::string Edit::SelText() const {
+  // Positions are in characters; code page 1253 has one byte a character.
+  return Text().substr(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()));
+}
+
+void Edit::SetMaxLength(int length) { SendMessageW(hwnd_, EM_SETLIMITTEXT, length, 0); }
+
+void Edit::SetReadOnly(bool on) { SendMessageW(hwnd_, EM_SETREADONLY, on, 0); }
+
+bool Edit::ReadOnly() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & ES_READONLY) != 0; }
+
+void Edit::CopyToClipboard() { SendMessageW(hwnd_, WM_COPY, 0, 0); }
+
+void Edit::PasteFromClipboard() { SendMessageW(hwnd_, WM_PASTE, 0, 0); }
+
+namespace {
+DWORD MemoStyle(const Memo::Options& o) {
+  DWORD style = ES_MULTILINE | ES_AUTOVSCROLL;
+  if (!o.wordWrap) style |= ES_AUTOHSCROLL;
+  if (o.readOnly) style |= ES_READONLY;
+  if (o.vScroll) style |= WS_VSCROLL;
+  if (o.hScroll) style |= WS_HSCROLL;
+  if (o.border) style |= WS_BORDER;
+  if (o.wantReturns) style |= ES_WANTRETURN;
+  if (o.alignment == Align::Center) style |= ES_CENTER;
+  if (o.alignment == Align::Right) style |= ES_RIGHT;
+  return style;
+}
+}  // namespace
+
+Memo::Memo(WinControl* parent, const Props& props, const Options& options) : Edit(parent, MemoStyle(options)) {
+  color_ = clWindow;
+  Apply(props);
+}
+
+int Memo::LineCount() const { return static_cast<int>(SendMessageW(hwnd_, EM_GETLINECOUNT, 0, 0)); }
+
+std::vector<std::string> Memo::Lines() const {
+  std::vector<std::string> lines;
+  const int n = LineCount();
+  for (int i = 0; i < n; ++i) {
+    const int start = static_cast<int>(SendMessageW(hwnd_, EM_LINEINDEX, i, 0));
+    const int length = static_cast<int>(SendMessageW(hwnd_, EM_LINELENGTH, start, 0));
+    std::wstring buffer(static_cast<size_t>(length) + 2, L'\0');
+    *reinterpret_cast<WORD*>(buffer.data()) = static_cast<WORD>(length + 1);
+    const int got = static_cast<int>(SendMessageW(hwnd_, EM_GETLINE, i, reinterpret_cast<LPARAM>(buffer.data())));
+    lines.push_back(rt::Narrow(buffer.c_str(), got < length ? got : length));
+  }
+  // An empty control reports one empty line; as a list of lines it has none.
+  if (lines.size() == 1 && lines[0].empty()) lines.clear();
+  return lines;
+}
+
+void Memo::SetLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (i) text += "\r\n";
+    text += lines[i];
+  }
+  SetText(text);
+}
+
+}  // namespace ui
