@@ -339,6 +339,68 @@ TEST_F(FullSize, EmptyOrMissingUserFilesMergeNothing) {
   EXPECT_EQ(CountRecords(EnglishIndex), EnglishEntryCount);
 }
 
+// --- the sample disc, made by the build from real dictionary data ------------------------------
+
+TEST(SampleDisc, LoadsWithItsCountsLetterBoundariesAndTables) {
+  AppDir = std::string(SAMPLE_DISC) + "\\";
+  if (!rt::FileExists(AppDir + IndexFileName)) GTEST_SKIP() << "no sample disc at " << SAMPLE_DISC;
+  EnglishCustomIndex.clear();
+  GreekCustomIndex.clear();
+  SupplementList s;
+  LoadAbbreviations();
+  LoadIndexes(s);
+  LoadCategories();
+  ASSERT_EQ(CountRecords(EnglishIndex), EnglishEntryCount);
+  ASSERT_EQ(CountRecords(GreekIndex), GreekEntryCount);
+  rt::ByteFile data = rt::ByteFile::OpenRead(AppDir + DataFileName);
+  int32_t multi = 0;
+  for (bool greek : {false, true}) {
+    const std::vector<IndexRecord>& index = greek ? GreekIndex : EnglishIndex;
+    const LetterRange* table = greek ? GreekLetterStart : EnglishLetterStart;
+    for (int row = 0; row < (greek ? 25 : 26); ++row) {
+      const unsigned char letter = static_cast<unsigned char>((greek ? GreekFirstLetter : 'a') + row);
+      if (greek && letter == GreekFinalSigma) continue;
+      EXPECT_EQ(static_cast<unsigned char>(index[table[row].First].Key.Text[0]), letter) << row;
+      EXPECT_EQ(static_cast<unsigned char>(index[table[row].Last].Key.Text[0]), letter) << row;
+      EXPECT_NE(static_cast<unsigned char>(index[table[row].First - 1].Key.Text[0]), letter) << row;
+    }
+    for (int32_t p = 1; index[p].Number != 0; ++p) {
+      const IndexRecord& r = index[p];
+      ASSERT_EQ(r.Number, p);
+      ASSERT_EQ(r.Key, (greek ? GreekSearchKey : EnglishSearchKey)(r.Headword.Str(), 1)) << p;
+      if (index[p + 1].Number != 0) {
+        ASSERT_LE(r.Key.View(), index[p + 1].Key.View()) << p;  // ordered by key
+      }
+      multi += r.Category == MultiCategory;
+      if (p % 101 == 0) {
+        std::string bytes(r.Length, '\0');
+        data.Seek(r.Offset - 1);
+        ASSERT_EQ(data.BlockRead(bytes.data(), bytes.size()), bytes.size());
+        const std::string text = UnscrambleBlock(r.Offset, bytes);
+        ASSERT_EQ(text.size(), r.Length);
+        ASSERT_FALSE(text.empty()) << p;
+      }
+    }
+  }
+  data.Close();
+  // Every row of the multi-category table names a "MULTI" entry that carries its field.
+  int32_t rows = 0;
+  for (bool greek : {false, true}) {
+    const std::vector<CategoryRecord>& table = greek ? GreekCategories : EnglishCategories;
+    for (size_t i = 1; i < table.size() && table[i].Number != 0; ++i, ++rows) {
+      const int32_t p = table[i].Number;
+      EXPECT_EQ((greek ? GreekIndex : EnglishIndex)[p].Category, MultiCategory) << p;
+      EXPECT_TRUE(HasCategory(p, greek ? "G" : "E", table[i].Code.Str())) << p;
+    }
+  }
+  EXPECT_GT(multi, 0);
+  EXPECT_GE(rows, 2 * multi);
+  int32_t subjectFields = 0;
+  for (int32_t i = 1; i <= AbbreviationCount; ++i) subjectFields += Abbreviations[i].SubjectField;
+  EXPECT_EQ(subjectFields, 150);
+  EXPECT_FALSE(Abbreviations[AbbreviationCount].Code.Empty());
+}
+
 // --- small hand-made built-in files ------------------------------------------------------------
 
 class SmallFiles : public ::testing::Test {
