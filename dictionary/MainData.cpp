@@ -82,6 +82,7 @@ void ParseBuiltInLine(std::string_view line, IndexRecord& r) {
   }
   field[5] = line;
   r.Number = static_cast<uint16_t>(Decimal(field[0], kWord));
+  if (r.Number == 0) throw BadField();  // 0 marks the end of the index
   r.Headword.Assign(TrimRight(field[1]));
   r.Key.Assign(TrimRight(field[2]));
   r.Category.Assign(TrimRight(field[3]));

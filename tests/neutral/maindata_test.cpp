@@ -444,7 +444,7 @@ TEST_F(SmallFiles, BadBuiltInLinesEndTheLoadAtThatLine) {
   }
   const std::string cases[] = {
       "2 two", "2#h#k#c#5", "2x#h#k##1#1", "-2#h#k##1#1", "2#h#k##1#1 ", "70000#h#k##1#1",
-      "2#h#k##1#65536", "2#h#k##99999999999#1", "2#h#k##1#1#", "", garbage,
+      "2#h#k##1#65536", "2#h#k##99999999999#1", "2#h#k##1#1#", "0#h#k##1#1", "", garbage,
   };
   for (const std::string& bad : cases) {
     EXPECT_EQ(LoadSmall({"1#one#one##1#1", bad, "3#three#three##1#1"}, {"1#g#g##1#1"}), 1) << bad.substr(0, 20);
