@@ -50,9 +50,16 @@ char32_t Cp1253ToUnicode(unsigned char c) {
 
 char UnicodeToCp1253(char32_t u) {
   if (u < 0x80) return static_cast<char>(u);
-  for (int i = 0; i < 128; ++i)
-    if (kUpperHalf[i] == u) return static_cast<char>(0x80 + i);
-  return '?';
+  // Every code point of the upper half lies below 0x2200: one table lookup, built once.
+  struct Reverse {
+    char byte[0x2200];
+    Reverse() {
+      for (char& b : byte) b = '?';
+      for (int i = 0; i < 128; ++i) byte[kUpperHalf[i]] = static_cast<char>(0x80 + i);
+    }
+  };
+  static const Reverse reverse;
+  return u < sizeof reverse.byte ? reverse.byte[u] : '?';
 }
 
 std::string Cp1253ToUtf8(const std::string& text) {
