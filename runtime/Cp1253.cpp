@@ -44,6 +44,21 @@ void AppendUtf8(std::string& out, char32_t u) {
 
 }  // namespace
 
+unsigned char LowerCp1253(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC1 && c <= 0xDB && c != 0xD2) return c + 32;
+  switch (c) {
+    case 0xA2: return 0xDC;  // Ά ά
+    case 0xB8: return 0xDD;  // Έ έ
+    case 0xB9: return 0xDE;  // Ή ή
+    case 0xBA: return 0xDF;  // Ί ί
+    case 0xBC: return 0xFC;  // Ό ό
+    case 0xBE: return 0xFD;  // Ύ ύ
+    case 0xBF: return 0xFE;  // Ώ ώ
+    default: return c;
+  }
+}
+
 char32_t Cp1253ToUnicode(unsigned char c) {
   return c < 0x80 ? c : kUpperHalf[c - 0x80];
 }

@@ -12,6 +12,10 @@ char32_t Cp1253ToUnicode(unsigned char c);
 // The cp1253 byte of a code point, or '?' when the code page has none.
 char UnicodeToCp1253(char32_t u);
 
+// Lower case by the code page's own rules: A-Z, the Greek capitals (with tonos and dialytika too)
+// to their small letters; every other byte stays.
+unsigned char LowerCp1253(unsigned char c);
+
 std::string Cp1253ToUtf8(const std::string& text);
 
 // Malformed UTF-8 and characters outside the code page become '?'.

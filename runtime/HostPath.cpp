@@ -10,26 +10,11 @@
 namespace rt {
 namespace {
 
-// Windows' case-insensitive match for code page 1253: Latin and Greek capitals, accented capitals.
-unsigned char FoldCase(unsigned char c) {
-  if (c >= 'A' && c <= 'Z') return c + 32;
-  if (c >= 0xC1 && c <= 0xDB && c != 0xD2) return c + 32;
-  switch (c) {
-    case 0xA2: return 0xDC;
-    case 0xB8: return 0xDD;
-    case 0xB9: return 0xDE;
-    case 0xBA: return 0xDF;
-    case 0xBC: return 0xFC;
-    case 0xBE: return 0xFD;
-    case 0xBF: return 0xFE;
-    default: return c;
-  }
-}
-
+// Windows matches names without regard to case.
 bool SameName(const std::string& a, const std::string& b) {
   if (a.size() != b.size()) return false;
   for (size_t i = 0; i < a.size(); ++i)
-    if (FoldCase(static_cast<unsigned char>(a[i])) != FoldCase(static_cast<unsigned char>(b[i]))) return false;
+    if (LowerCp1253(static_cast<unsigned char>(a[i])) != LowerCp1253(static_cast<unsigned char>(b[i]))) return false;
   return true;
 }
 

@@ -1,0 +1,159 @@
+#include "ListScans.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "Cp1253.h"
+#include "WendleLib.h"
+
+namespace {
+
+// The Greek letters that choose the Greek language: 34 lower-case and 33 capitals.
+constexpr char kGreekLower[] = "αβγδεζηθικλμνξοπρστυφχψωςάέήίόύώϊϋ";
+constexpr char kGreekUpper[] = "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏΪΫ";
+
+std::string_view LeftTrim(std::string_view s) {
+  size_t i = 0;
+  while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
+  return s.substr(i);
+}
+
+std::string LowerAZ(std::string_view s) {
+  std::string out(s);
+  for (char& c : out)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+  return out;
+}
+
+bool Passes(const CategoryTest& test, int32_t position) { return !test || test(position); }
+
+bool BeginsWith(const std::string& key, const std::string& query) {
+  return key.size() >= query.size() && key.compare(0, query.size(), query) == 0;
+}
+bool EndsWith(const std::string& key, const std::string& query) {
+  return key.size() >= query.size() && key.compare(key.size() - query.size(), query.size(), query) == 0;
+}
+
+// Examines the records from `first` to the end while the count allows; lists those `keep` accepts.
+template <class Keep>
+void Scan(const Index& index, int32_t first, Keep keep, EntryListing& out) {
+  const int32_t end = IndexEnd(index);
+  for (int32_t p = first; p < end && !out.Full(); ++p)
+    if (keep(index[p], p)) out.Add(ItemText(index[p]), p);
+}
+
+}  // namespace
+
+void EntryListing::Add(std::string item, int32_t position) {
+  Items.push_back(std::move(item));
+  Lines.push_back(std::to_string(position));
+  ++Count;
+}
+
+bool IsGreekLetter(unsigned char c) {
+  if (c == 0) return false;
+  const std::string_view lower(kGreekLower), upper(kGreekUpper);
+  return lower.find(static_cast<char>(c)) != std::string_view::npos ||
+         upper.find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+bool IsGreekWord(const std::string& word) {
+  const std::string key = EnglishSearchKey(word, 1);
+  return !key.empty() && IsGreekLetter(static_cast<unsigned char>(key[0]));
+}
+
+std::string PrepareQuery(const std::string& text, bool greek) {
+  return greek ? LowerAZ(GreekSearchKey(text, 1)) : LowerAZ(text);
+}
+
+std::string HeadwordKey(const IndexRecord& record, bool greek, bool lower) {
+  const std::string_view headword = LeftTrim(record.Headword.View());
+  if (!greek) return LowerAZ(headword);
+  std::string key = GreekSearchKey(std::string(headword), 1);
+  if (lower)
+    for (char& c : key) c = static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c)));
+  return key;
+}
+
+std::string ItemText(const IndexRecord& record) {
+  std::string text = record.Headword.Str();
+  if (record.Origin == 'C') text += " *";
+  return text;
+}
+
+int32_t IndexEnd(const Index& index) {
+  const int32_t last = static_cast<int32_t>(index.size()) - 1;
+  int32_t p = 1;
+  while (p < last && index[p].Number != 0) ++p;
+  return p < 1 ? 1 : p;
+}
+
+int32_t StartPosition(unsigned char first, bool greek) {
+  if (greek) {
+    if (first >= GreekFirstLetter && first < GreekFirstLetter + 25) return GreekLetterStart[first - GreekFirstLetter].First;
+  } else if (first >= 'a' && first <= 'z') {
+    return EnglishLetterStart[first - 'a'].First;
+  }
+  return 1;  // no row for this character: from the first record on
+}
+
+void ListStart(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+               EntryListing& out) {
+  if (query.empty()) return;
+  const int32_t first = StartPosition(static_cast<unsigned char>(query[0]), greek);
+  for (size_t length = query.size(); length > 0 && out.Empty(); --length) {
+    out.Count = 1;  // each pass has a count of its own
+    const std::string prefix = query.substr(0, length);
+    Scan(index, first, [&](const IndexRecord& r, int32_t p) {
+      return BeginsWith(HeadwordKey(r, greek, true), prefix) && Passes(test, p);
+    }, out);
+  }
+}
+
+void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+                 EntryListing& out) {
+  Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
+    return HeadwordKey(r, greek, false).find(query) != std::string::npos && Passes(test, p);
+  }, out);
+}
+
+void ListEnd(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+             EntryListing& out) {
+  Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
+    return EndsWith(HeadwordKey(r, greek, false), query) && Passes(test, p);
+  }, out);
+}
+
+void ListMulti(const Index& index, bool greek, const std::string& start, const std::string& contain,
+               const std::string& end, const CategoryTest& test, EntryListing& out) {
+  Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
+    if (!start.empty() && !BeginsWith(HeadwordKey(r, greek, true), start)) return false;
+    if (!contain.empty() || !end.empty()) {
+      const std::string key = HeadwordKey(r, greek, false);
+      if (!contain.empty() && key.find(contain) == std::string::npos) return false;
+      if (!end.empty() && !EndsWith(key, end)) return false;
+    }
+    return Passes(test, p);
+  }, out);
+}
+
+void ListShortcut(const Index& english, const Index& greek, const CategoryTest& englishTest,
+                  const CategoryTest& greekTest, EntryListing& out) {
+  Scan(english, 1, [&](const IndexRecord&, int32_t p) { return englishTest && englishTest(p); }, out);
+  Scan(greek, 1, [&](const IndexRecord&, int32_t p) { return greekTest && greekTest(p); }, out);
+}
+
+void ListUserEntries(const Index& english, const Index& greek, EntryListing& out) {
+  auto own = [](const IndexRecord& r, int32_t) { return r.Origin == 'C' || r.Origin == 'A'; };
+  Scan(english, 1, own, out);
+  Scan(greek, 1, own, out);
+}
+
+void ListWholeEnglish(const Index& english, EntryListing& out) {
+  const int32_t end = std::min(IndexEnd(english), EnglishEntryCount + 1);
+  for (int32_t p = 1; p < end && !out.Full(); ++p) {
+    out.Items.push_back(english[p].Headword.Str());
+    out.Lines.push_back(std::to_string(p));
+    ++out.Count;
+  }
+}

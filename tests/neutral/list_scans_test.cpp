@@ -1,0 +1,184 @@
+// The list scans of the entry list on small indexes laid out like the built-in one: records at
+// the letter tables' positions, filler records elsewhere, user entries merged in.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ListScans.h"
+
+namespace {
+
+// An index whose positions 1..count hold filler records that no query finds.
+class TestIndex {
+ public:
+  explicit TestIndex(int32_t count) : records_(IndexSlots) {
+    for (int32_t p = 1; p <= count; ++p) Put(p, "~", 'L');
+  }
+  TestIndex& Put(int32_t position, const std::string& headword, char origin = 'L') {
+    IndexRecord& r = records_[position];
+    r.Number = static_cast<uint16_t>(position);
+    r.Headword.Assign(headword);
+    r.Origin = origin;
+    return *this;
+  }
+  const Index& Get() const { return records_; }
+
+ private:
+  Index records_;
+};
+
+std::vector<std::string> Items(const EntryListing& l) { return l.Items; }
+
+EntryListing Start(const Index& index, bool greek, const std::string& text, const CategoryTest& test = {}) {
+  EntryListing out;
+  ListStart(index, greek, PrepareQuery(text, greek), test, out);
+  return out;
+}
+
+TEST(InputLanguage, GreekLettersChooseGreek) {
+  struct Case {
+    const char* word;
+    bool greek;
+  };
+  const Case cases[] = {
+      {"λόγος", true}, {"Άλφα", true}, {"ΫΨ", true}, {"ϊ", true}, {"ς", true},
+      {"ΐ", false}, {"ΰ", false},       // the vowels with dialytika and tonos count as English
+      {"word", false}, {"", false}, {"123", false},
+      {"12 λόγος", true},               // leading digits and the blank are dropped
+      {"-.Ωμέγα", true}, {"3-D", false}, {"΄α", true},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsGreekWord(c.word), c.greek) << c.word;
+  EXPECT_FALSE(IsGreekLetter('1'));
+  EXPECT_TRUE(IsGreekLetter(static_cast<unsigned char>("Ϋ"[0])));
+}
+
+TEST(ListStart, EnglishIgnoresCaseButNotPunctuation) {
+  const int32_t c = EnglishLetterStart['c' - 'a'].First;
+  TestIndex index(c + 10);
+  index.Put(c, "Cat").Put(c + 1, "cat-flap").Put(c + 2, "Catalogue").Put(c + 3, "cat flap").Put(c + 4, "dog")
+      .Put(c + 5, "  cat's", 'C');
+  EXPECT_EQ(Items(Start(index.Get(), false, "CAT")), Items(Start(index.Get(), false, "cat")));
+  EXPECT_EQ(Items(Start(index.Get(), false, "cat")),
+            (std::vector<std::string>{"Cat", "cat-flap", "Catalogue", "cat flap", "  cat's *"}));
+  EXPECT_EQ(Items(Start(index.Get(), false, "cat-")), (std::vector<std::string>{"cat-flap"}));
+  EXPECT_EQ(Items(Start(index.Get(), false, "cat ")), (std::vector<std::string>{"cat flap"}));
+  EXPECT_EQ(Start(index.Get(), false, "cat'").Lines, (std::vector<std::string>{std::to_string(c + 5)}));
+}
+
+TEST(ListStart, FallsBackToTheLongestMatchingBeginning) {
+  const int32_t c = EnglishLetterStart['c' - 'a'].First;
+  TestIndex index(c + 5);
+  index.Put(c, "cab").Put(c + 1, "cable").Put(c + 2, "car");
+  EXPECT_EQ(Items(Start(index.Get(), false, "cabxyz")), (std::vector<std::string>{"cab", "cable"}));
+  EXPECT_EQ(Items(Start(index.Get(), false, "cq")), (std::vector<std::string>{"cab", "cable", "car"}));
+  // With a subject field, the beginning is shortened until a record of that field matches.
+  const CategoryTest onlyCar = [&](int32_t p) { return p == c + 2; };
+  EXPECT_EQ(Items(Start(index.Get(), false, "cab", onlyCar)), (std::vector<std::string>{"car"}));
+  EXPECT_TRUE(Start(index.Get(), false, "q").Empty());
+}
+
+TEST(ListStart, StartsAtTheLetterTableAndRunsToTheEnd) {
+  const int32_t d = EnglishLetterStart['d' - 'a'].First;
+  TestIndex index(d + 3000);
+  index.Put(d - 1, "dusk")           // before the letter's first position: never examined
+      .Put(d, "dawn")
+      .Put(d + 2990, "day", 'C');    // far beyond the letter's range, at the end of the index
+  EXPECT_EQ(Items(Start(index.Get(), false, "d")), (std::vector<std::string>{"dawn", "day *"}));
+  // A first character without a row starts at the first record.
+  index.Put(1, "1st");
+  EXPECT_EQ(Items(Start(index.Get(), false, "1")), (std::vector<std::string>{"1st"}));
+}
+
+TEST(ListStart, GreekQueriesFoldCaseAccentsAndPunctuation) {
+  const int32_t l = GreekLetterStart[static_cast<unsigned char>("λ"[0]) - GreekFirstLetter].First;
+  TestIndex index(l + 10);
+  index.Put(l, "λόγος").Put(l + 1, "Λογική").Put(l + 2, "λο-γο").Put(l + 3, "λάθος").Put(l + 4, "12 λογαριασμός");
+  const std::vector<std::string> log = {"λόγος", "Λογική", "λο-γο", "12 λογαριασμός"};
+  struct Case {
+    const char* query;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"λογ", log}, {"ΛΟΓ", log}, {"λόγ", log}, {"Λ.Ο-Γ", log},
+      // A Latin o is dropped from the query: "λγ" begins no key, so "λ" lists them all.
+      {"λoγ", {"λόγος", "Λογική", "λο-γο", "λάθος", "12 λογαριασμός"}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Items(Start(index.Get(), true, c.query)), c.expected) << c.query;
+}
+
+TEST(ListContainAndEnd, FindRecordsAtTheVeryEnd) {
+  TestIndex index(40000);
+  index.Put(1, "begin").Put(20000, "rebind").Put(40000, "unbind", 'C');
+  const CategoryTest all;
+  EntryListing contain, end;
+  ListContain(index.Get(), false, PrepareQuery("BIN", false), all, contain);
+  ListEnd(index.Get(), false, PrepareQuery("bind", false), all, end);
+  EXPECT_EQ(Items(contain), (std::vector<std::string>{"rebind", "unbind *"}));
+  EXPECT_EQ(Items(end), (std::vector<std::string>{"rebind", "unbind *"}));
+  EXPECT_EQ(end.Lines, (std::vector<std::string>{"20000", "40000"}));
+  EntryListing tooShort;
+  ListEnd(index.Get(), false, "xunbind", all, tooShort);
+  EXPECT_TRUE(tooShort.Empty());
+}
+
+TEST(ListMulti, EveryGivenCriterionHolds) {
+  TestIndex index(100);
+  index.Put(10, "Παράδειγμα").Put(11, "παραμύθι").Put(12, "παραδείγματα").Put(13, "δείγμα");
+  struct Case {
+    const char* start;
+    const char* contain;
+    const char* end;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {"ΠΑΡΑ", "δειγ", "", {"Παράδειγμα", "παραδείγματα"}},
+      {"παρα", "", "μα", {"Παράδειγμα"}},
+      {"", "δειγ", "μα", {"Παράδειγμα", "δείγμα"}},
+      {"παρα", "μυθ", "ι", {"παραμύθι"}},
+  };
+  for (const Case& c : cases) {
+    EntryListing out;
+    ListMulti(index.Get(), true, PrepareQuery(c.start, true), PrepareQuery(c.contain, true),
+              PrepareQuery(c.end, true), {}, out);
+    EXPECT_EQ(Items(out), c.expected) << c.start << "/" << c.contain << "/" << c.end;
+  }
+}
+
+TEST(Listings, AreCappedAt32736ItemsSharedAcrossLanguages) {
+  TestIndex english(40000), greek(10);
+  for (int32_t p = 1; p <= 40000; ++p) english.Put(p, "a", 'A');
+  greek.Put(1, "α", 'C');
+  EntryListing start = Start(english.Get(), false, "a");
+  EXPECT_EQ(start.Items.size(), 32736u);
+  EntryListing own;
+  ListUserEntries(english.Get(), greek.Get(), own);
+  EXPECT_EQ(own.Items.size(), 32736u);
+  EXPECT_EQ(own.Items.back(), "a");  // the English records used up the allowance
+  EntryListing fields;
+  ListShortcut(english.Get(), greek.Get(), [](int32_t) { return true; }, [](int32_t) { return true; }, fields);
+  EXPECT_EQ(fields.Items.size(), 32736u);
+}
+
+TEST(Listings, UserEntriesAndShortcutListEnglishThenGreek) {
+  TestIndex english(20), greek(20);
+  english.Put(3, "own", 'C').Put(4, "noted", 'A').Put(5, "plain");
+  greek.Put(2, "δικό", 'C').Put(7, "σχόλιο", 'A');
+  EntryListing own;
+  ListUserEntries(english.Get(), greek.Get(), own);
+  EXPECT_EQ(Items(own), (std::vector<std::string>{"own *", "noted", "δικό *", "σχόλιο"}));
+  EXPECT_EQ(own.Lines, (std::vector<std::string>{"3", "4", "2", "7"}));
+  EntryListing fields;
+  ListShortcut(english.Get(), greek.Get(), [](int32_t p) { return p == 5; }, [](int32_t p) { return p == 2; }, fields);
+  EXPECT_EQ(Items(fields), (std::vector<std::string>{"plain", "δικό *"}));
+}
+
+TEST(Listings, WholeEnglishListsPlainHeadwordsToTheEnd) {
+  TestIndex english(3);
+  english.Put(2, "mine", 'C');
+  EntryListing all;
+  ListWholeEnglish(english.Get(), all);
+  EXPECT_EQ(Items(all), (std::vector<std::string>{"~", "mine", "~"}));
+}
+
+}  // namespace
