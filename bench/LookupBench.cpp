@@ -1,0 +1,86 @@
+// lookup_bench DISC-FOLDER [ROUNDS]: the time of the entry list's "begins with" scan on a disc's
+// index, as typing runs it: for three-letter beginnings of real headwords of both languages, and
+// for every single letter (Greek alpha is the largest list). The scan alone, without the window's
+// list box. Prints figures; judges nothing.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "ListScans.h"
+#include "MainData.h"
+#include "WendleLib.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// Times one query `rounds` times; the median in ms, and the item count.
+double Time(const Index& index, bool greek, const std::string& text, int rounds, size_t& items) {
+  std::vector<double> t;
+  for (int i = 0; i < rounds; ++i) {
+    EntryListing out;
+    const auto t0 = Clock::now();
+    ListStart(index, greek, PrepareQuery(text, greek), {}, out);
+    t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    items = out.Items.size();
+  }
+  return Median(t);
+}
+
+// Three-letter beginnings of every 500th headword.
+std::vector<std::string> Beginnings(const Index& index) {
+  std::vector<std::string> out;
+  for (int32_t p = 1; p < IndexEnd(index); p += 500) {
+    const std::string h = index[p].Headword.Str();
+    if (h.size() >= 3) out.push_back(h.substr(0, 3));
+  }
+  return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: lookup_bench DISC-FOLDER [ROUNDS]\n");
+    return 2;
+  }
+  AppDir = std::string(argv[1]) + "\\";
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+  EnglishCustomIndex.clear();
+  GreekCustomIndex.clear();
+  SupplementList supplements;
+  LoadIndexes(supplements);
+  for (const bool greek : {false, true}) {
+    const Index& index = greek ? GreekIndex : EnglishIndex;
+    std::vector<double> times;
+    size_t items = 0, most = 0;
+    for (const std::string& b : Beginnings(index)) {
+      times.push_back(Time(index, greek, b, rounds, items));
+      most = std::max(most, items);
+    }
+    std::printf("%s three-letter beginnings: %zu queries, median %.2f ms, worst %.2f ms (largest list %zu)\n",
+                greek ? "Greek" : "English", times.size(), Median(times),
+                times.empty() ? 0 : *std::max_element(times.begin(), times.end()), most);
+    double worst = 0;
+    std::string worstLetter;
+    size_t worstItems = 0;
+    const std::string letters = greek ? "αβγδεζηθικλμνξοπρστυφχψω" : "abcdefghijklmnopqrstuvwxyz";
+    for (char c : letters) {
+      const double ms = Time(index, greek, std::string(1, c), rounds, items);
+      if (ms > worst) worst = ms, worstLetter = std::string(1, c), worstItems = items;
+    }
+    std::printf("%s single letters: slowest %.2f ms for the list of %zu items\n", greek ? "Greek" : "English", worst,
+                worstItems);
+  }
+  size_t alpha = 0;
+  const double ms = Time(GreekIndex, true, "α", rounds, alpha);
+  std::printf("Greek alpha: %.2f ms, %zu items\n", ms, alpha);
+  return 0;
+}
