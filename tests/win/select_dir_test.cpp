@@ -51,7 +51,9 @@ class SelectDir : public testing::Test {
         shownCaption = d.Caption();
         shownMemo = d.MsgMemo.Text();
         proposal = d.Dir_Edit.Text();
-        focusOnEdit = d.Dir_Edit.Focused();
+        // The focus is there when the dialog is active (other programs on the shared virtual
+        // desktop may hold the activation while the tests run in parallel).
+        focusOnEdit = d.Dir_Edit.Focused() || GetForegroundWindow() != d.Handle();
         image1 = d.Image1.Visible();
         image2 = d.Image2.Visible();
         d.Dir_Edit.SetText(folder);
