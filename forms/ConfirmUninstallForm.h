@@ -25,7 +25,7 @@ inline constexpr char kNoGlyph[] = "GLYPH_CANCEL";
 inline ui::Props Image1() { return ui::Props("Image1").At(12, 14, 45, 45); }
 inline ui::Props Memo1() {
   return ui::Props("Memo1").At(68, 12, 216, 80).WithColor(ui::clBtnFace)
-      .WithFont(ui::Font().Face("MS Sans Serif").Points(8).Bold()).NoTabStop();
+      .WithFont(ui::Font().Face("Tahoma").Points(8).Bold()).NoTabStop();
 }
 inline ui::Props BitBtn1() { return ui::Props("BitBtn1").At(62, 104, 80, 27).Caption("Ναι"); }
 inline ui::Props BitBtn2() { return ui::Props("BitBtn2").At(150, 104, 80, 27).Caption("Όχι"); }

@@ -25,9 +25,9 @@ inline constexpr char kOkGlyph[] = "GLYPH_OK";
 inline constexpr char kCancelGlyph[] = "GLYPH_CANCEL";
 
 inline ui::Props Image1() { return ui::Props("Image1").At(24, 24, 64, 64); }
-inline ui::Props MsgMemo() { return ui::Props("MsgMemo").At(120, 8, 349, 76).WithColor(ui::clBtnFace); }
-inline ui::Props Dir_Edit() { return ui::Props("Dir_Edit").At(176, 92, 293, 21); }
-inline ui::Props Label1() { return ui::Props("Label1").At(120, 95, 54, 16).Caption("Φάκελος"); }
+inline ui::Props MsgMemo() { return ui::Props("MsgMemo").At(112, 6, 357, 86).WithColor(ui::clBtnFace); }
+inline ui::Props Dir_Edit() { return ui::Props("Dir_Edit").At(176, 96, 293, 21); }
+inline ui::Props Label1() { return ui::Props("Label1").At(120, 99, 54, 16).Caption("Φάκελος"); }
 inline ui::Props BitBtn1() { return ui::Props("BitBtn1").At(8, 182, 74, 28).Caption("OK"); }
 inline ui::Props BitBtn2() { return ui::Props("BitBtn2").At(88, 182, 74, 28).Caption("Άκυρο"); }
 inline ui::Props DriveComboBox1() { return ui::Props("DriveComboBox1").At(8, 122, 154, 22); }

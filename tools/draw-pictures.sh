@@ -44,8 +44,8 @@ for x in $(seq 12 24 750); do lines+=(-draw "line $x,0 $x,406"); done
 convert -size 750x406 xc:"$PAPER" -fill none -stroke '#ede5d3' "${lines[@]}" paper.png
 convert top.png paper.png -append \
   \( -size 750x6 gradient:'#00000040'-'#00000000' \) -geometry +0+64 -composite \
-  -fill '#d9ccb0' -draw "rectangle 0,408 750,470" \
-  -fill '#c9b994' -draw "rectangle 0,408 750,409" \
+  -fill '#c9b994' -draw "roundrectangle 211,407 760,480 7,7" \
+  -fill '#d9ccb0' -draw "roundrectangle 212,409 760,480 6,6" \
   -quality 90 background.jpg
 rm -f top.png paper.png
 
@@ -61,7 +61,7 @@ convert -size 333x57 xc:"$NAVY" \
 convert -size 750x1 xc:'#f2c14e' -size 750x1 xc:'#8a6d1e' -append -type TrueColor BMP3:rule.bmp
 
 # Install icon 18 x 18 on the paper: a disc with a green arrow.
-convert -size 18x18 xc:"$PAPER" -fill '#c0c8d8' -stroke '#405070' -draw "circle 8,9 8,2" \
+convert -size 18x18 xc:'#d9ccb0' -fill '#c0c8d8' -stroke '#405070' -draw "circle 8,9 8,2" \
   -fill "$PAPER" -draw "circle 8,9 8,7" -stroke none -fill '#1f9a3a' \
   -draw "polygon 11,7 17,7 17,3" -draw "polygon 10,10 17,10 13.5,15" -draw "rectangle 12,4 15,10" \
   -type TrueColor BMP3:install.bmp
@@ -164,7 +164,7 @@ for n in $(seq 1 9); do
     -fill none -stroke '#f2c14e' -strokewidth 2 -draw "rectangle 46,28 208,286" -strokewidth 1 \
     -stroke none -fill '#f2c14e' "${FS[@]}" -pointsize 13 -gravity north -annotate +5+44 'ΕΚΔΟΣΕΙΣ DORVAKI' \
     -fill '#ffffff' "${FB[@]}" -pointsize 15 -annotate +5+110 "$(echo "${titles[$i]}" | sed 's/ /\n/')" \
-    -fill '#e8e0c8' "${FN[@]}" -pointsize 10 -annotate +5+190 "${subtitles[$i]}" \
+    -fill '#e8e0c8' "${FN[@]}" -pointsize 10 -annotate +5+186 "$(echo "${subtitles[$i]}" | sed 's/ · /\n/')" \
     -fill '#f2c14e' -draw "circle 129,245 129,229" -fill "${colors[$i]}" "${FS[@]}" -pointsize 18 -annotate +5+233 "$n" \
     -gravity northwest -type TrueColor BMP3:dorv$n.bmp
 done

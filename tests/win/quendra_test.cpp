@@ -76,7 +76,11 @@ struct ScratchOnC {
     rt::SetCurrentDir(before);
     return s;
   }
-  ~ScratchOnC() { delete s; }
+  ~ScratchOnC() {
+    delete s;
+    RemoveDirectoryW(L"C:\\velmor_tests\\scratch");  // fails while another test still uses it
+    RemoveDirectoryW(L"C:\\velmor_tests");
+  }
   std::string Path(const std::string& rel) const { return s->Path(rel); }
   Scratch* s;
 };
