@@ -32,6 +32,26 @@ std::string BatchPath(const std::string& path) {
 }
 
 bool Unsafe(const std::string& path) { return path.find_first_of("\"\r\n") != std::string::npos; }
+
+// The command interpreter reads a batch file in the console's (OEM) code page, not in code page
+// 1253: a line is converted to it; false when a character has no place there (mended form: such
+// a folder is refused like an unsafe one). ASCII lines come out unchanged.
+bool ToConsoleCodePage(const std::string& line, std::string& out) {
+  const std::wstring wide = rt::Widen(line);
+  if (wide.empty()) {
+    out.clear();
+    return true;
+  }
+  BOOL lost = FALSE;
+  const UINT cp = GetOEMCP();
+  const int n = WideCharToMultiByte(cp, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
+                                    nullptr, &lost);  // 0 on failure
+  if (n <= 0 || lost) return false;
+  out.assign(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(cp, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr,
+                      &lost);
+  return !lost;
+}
 }  // namespace
 
 std::vector<std::string> UninstallBatchLines(const std::string& d, const std::string& desk) {
@@ -236,7 +256,10 @@ void TEntryForm::UninstallLabelClick(ui::Control&) {
         try {
           const std::string d = AppDir.size() >= 2 ? AppDir.substr(0, AppDir.size() - 1) : std::string();
           const std::string desk = GetDesktopDir();
-          const std::vector<std::string> lines = UninstallBatchLines(d, desk);
+          std::vector<std::string> lines = UninstallBatchLines(d, desk);
+          bool fits = true;
+          for (std::string& line : lines) fits = fits && ToConsoleCodePage(line, line);
+          if (!fits) lines.clear();
           // Nothing to remove, or a folder the command interpreter cannot be given safely.
           if (d.empty() || lines.empty()) {
             ui::ShowMessage(kUninstallProblems);

@@ -108,7 +108,7 @@ bool BitBtn::OnDrawItem(DRAWITEMSTRUCT* item) {
     for (int gy = 0; gy < glyphH; ++gy)
       for (int gx = 0; gx < glyphW; ++gx) one.SetPixel(gx, gy, glyph_.Pixel(index * glyphW + gx, gy));
     RECT g = {x, midY - glyphH / 2, x + glyphW, midY - glyphH / 2 + glyphH};
-    one.Draw(dc, g, true);
+    one.DrawTransparent(dc, g, glyph_.TransparentColor());  // the whole glyph's bottom-left colour
   } else if (kindGlyph) {
     DrawKindGlyph(dc, x, midY - 8, !disabled);
   }

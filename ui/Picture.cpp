@@ -252,14 +252,22 @@ void Picture::SaveToBitmapFile(const std::string& path) const {
   f.Close();
 }
 
-void Picture::Draw(HDC dc, const RECT& d, bool transparent) const {
+void Picture::DrawTransparent(HDC dc, const RECT& d, COLORREF key) const {
   if (Empty()) return;
   SelectedDC src(bitmap_);
-  const int w = d.right - d.left, h = d.bottom - d.top;
+  // TransparentBlt: FALSE on failure, then the picture is drawn as it is.
+  if (!TransparentBlt(dc, d.left, d.top, d.right - d.left, d.bottom - d.top, src.dc, 0, 0, width_, height_, key))
+    Draw(dc, d, false);
+}
+
+void Picture::Draw(HDC dc, const RECT& d, bool transparent) const {
+  if (Empty()) return;
   if (transparent) {
-    // TransparentBlt: FALSE on failure, then the picture is drawn as it is.
-    if (TransparentBlt(dc, d.left, d.top, w, h, src.dc, 0, 0, width_, height_, TransparentColor())) return;
+    DrawTransparent(dc, d, TransparentColor());
+    return;
   }
+  SelectedDC src(bitmap_);
+  const int w = d.right - d.left, h = d.bottom - d.top;
   const int oldMode = SetStretchBltMode(dc, w == width_ && h == height_ ? COLORONCOLOR : HALFTONE);
   POINT origin;
   SetBrushOrgEx(dc, 0, 0, &origin);

@@ -46,6 +46,8 @@ class Picture {
   // Draws the picture into dest (stretched to it), leaving the transparent colour out when
   // transparent is set.
   void Draw(HDC dc, const RECT& dest, bool transparent) const;
+  // The same with the colour `key` left out.
+  void DrawTransparent(HDC dc, const RECT& dest, COLORREF key) const;
   HBITMAP Handle() const { return bitmap_; }
 
  private:

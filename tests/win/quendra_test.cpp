@@ -425,6 +425,31 @@ TEST_F(QuendraSetup, UninstallLeavesTheUsersFilesInData) {
   EXPECT_EQ(ReadAll(target + "\\Data\\VelmorC.tbo"), "the user's entries");
 }
 
+// The batch file is written in the console's code page, where the command interpreter reads it:
+// on a Greek system (OEM 737) a Greek folder is removed; where the code page has no Greek
+// letters (OEM 437) the uninstall refuses it and touches nothing.
+TEST_F(QuendraSetup, AGreekFolderIsRemovedWhereTheConsoleCanNameIt) {
+  ScratchOnC s("greek");
+  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+  const std::string target = s.Path("Λεξικό Velmoria");
+  InstallThroughTheWindow(s.Path("disc"), target);
+  ASSERT_TRUE(rt::FileExists(target + "\\Velmor.exe"));
+  Uninstall(target + "\\", true);
+  if (GetOEMCP() == 737) {
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ui::Application::Get().Terminated());
+    ASSERT_TRUE(WaitForBatch());
+    EXPECT_FALSE(rt::DirectoryExists(target));
+  } else {
+    EXPECT_EQ(messages, std::vector<std::string>{kUninstallProblems});
+    EXPECT_FALSE(ui::Application::Get().Terminated());
+    EXPECT_TRUE(rt::FileExists(target + "\\Velmor.exe"));
+    EXPECT_TRUE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
+    EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\uninst.bat"));
+  }
+  ui::Application::Get().ClearTerminated();
+}
+
 TEST_F(QuendraSetup, AnUnsafeOrEmptyFolderIsRefusedAndNothingIsTouched) {
   Scratch s("unsafe");
   WriteAll(GetDesktopDir() + "\\Velmoria.lnk", "a shortcut");

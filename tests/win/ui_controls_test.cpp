@@ -206,6 +206,36 @@ TEST_F(UiControls, BitBtnGlyphBoundsAtRunTimeAndBringToFront) {
   f.Hide();
 }
 
+TEST_F(UiControls, BitBtnDrawsTheGlyphOfItsStateTransparent) {
+  ButtonForm f;
+  ui::BitBtn b(&f, Props("Glyph").At(10, 100, 40, 30));
+  ui::Picture glyph;
+  glyph.Create(32, 16, RGB(200, 0, 0));  // up: red; disabled: blue
+  for (int y = 0; y < 16; ++y)
+    for (int x = 16; x < 32; ++x) glyph.SetPixel(x, y, RGB(0, 0, 200));
+  for (int x = 0; x < 32; ++x) glyph.SetPixel(x, 15, RGB(255, 0, 255));  // transparent row
+  b.SetGlyph(glyph, 2);
+  auto draw = [&](UINT state) {
+    Canvas c(40, 30, RGB(1, 2, 3));
+    DRAWITEMSTRUCT d = {};
+    d.CtlType = ODT_BUTTON;
+    d.CtlID = static_cast<UINT>(b.Id());
+    d.itemState = state;
+    d.hwndItem = b.Handle();
+    d.hDC = c.dc;
+    d.rcItem = {0, 0, 40, 30};
+    SendMessageW(f.Handle(), WM_DRAWITEM, d.CtlID, reinterpret_cast<LPARAM>(&d));
+    // The glyph is centred: its rows 0..15 at 7..22, columns at 12..27.
+    return std::make_pair(c.At(20, 12), c.At(20, 22));
+  };
+  auto up = draw(0);
+  EXPECT_EQ(up.first, RGB(200, 0, 0));
+  EXPECT_NE(up.second, RGB(255, 0, 255));  // left out
+  auto disabled = draw(ODS_DISABLED);
+  EXPECT_EQ(disabled.first, RGB(0, 0, 200));
+  EXPECT_NE(disabled.second, RGB(255, 0, 255));
+}
+
 const char kRtf[] =
     "{\\rtf1\\ansi\\ansicpg1253\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset161 Arial;}}\r\n"
     "\\pard\\f0\\fs20 \\b \\'c5\\'ea\\'e4\\'fc\\'f3\\'e5\\'e9\\'f2\\b0  Dorvaki\\par\r\n"
