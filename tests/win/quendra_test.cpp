@@ -56,13 +56,15 @@ void MakePages(const std::string& dir) {
   }
 }
 
-// The placeholder dictionary (a window titled "Velmoria"), as a Windows path.
-std::string PlaceholderExe() {
-  std::string p = "Z:" + std::string(VELMOR_PLACEHOLDER_EXE);
+// A file of the build tree as a Windows path.
+std::string BuildFile(const char* unixPath) {
+  std::string p = "Z:" + std::string(unixPath);
   for (char& c : p)
     if (c == '/') c = '\\';
   return p;
 }
+// The placeholder dictionary (a window titled "Velmoria").
+std::string PlaceholderExe() { return BuildFile(VELMOR_PLACEHOLDER_EXE); }
 
 // A scratch folder on drive C:, the desktop's drive: the batch file's "cd" to the desktop does
 // not change the drive, so only there can its later "rmdir" of the folder succeed.
@@ -473,6 +475,42 @@ TEST_F(QuendraSetup, AnUnsafeOrEmptyFolderIsRefusedAndNothingIsTouched) {
     f.Hide();
     rt::SetCurrentDir(before_);
   }
+}
+
+// The program itself: started with its argument in the disc's folder, its window comes up with
+// the title and the close button, which ends it.
+TEST(QuendraProgram, StartsWithItsWindowAndEndsByItsCloseButton) {
+  Scratch s("program");
+  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+  MakePages(s.Path("disc"));
+  std::wstring cmd = L"\"" + rt::Widen(BuildFile(VELMOR_QUENDRA_EXE)) + L"\" \"" + rt::Widen(s.Path("disc")) + L"\\\"";
+  STARTUPINFOW si = {sizeof si};
+  PROCESS_INFORMATION pi = {};
+  ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             rt::Widen(s.Path("disc")).c_str(), &si, &pi));
+  const std::wstring title = rt::Widen("Εκδόσεις Dorvaki");
+  HWND window = nullptr;
+  for (int i = 0; i < 400 && !window; ++i) {
+    // The visible one: the application's hidden window carries the same title.
+    for (HWND w = FindWindowW(nullptr, title.c_str()); w; w = FindWindowExW(nullptr, w, nullptr, title.c_str()))
+      if (IsWindowVisible(w)) window = w;
+    if (!window) Sleep(25);
+  }
+  ASSERT_NE(window, nullptr);
+  RECT r;
+  GetClientRect(window, &r);
+  EXPECT_EQ(r.right, 750);
+  EXPECT_EQ(r.bottom, 470);
+  EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_SYSMENU);
+  HWND close = FindWindowExW(window, nullptr, L"Button", rt::Widen("Κλείσιμο").c_str());
+  ASSERT_NE(close, nullptr);
+  PostMessageW(close, BM_CLICK, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
+  DWORD rc = 1;
+  GetExitCodeProcess(pi.hProcess, &rc);
+  EXPECT_EQ(rc, 0u);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
 }
 
 TEST(UninstallBatch, EighteenQuotedLinesWithPercentDoubled) {
