@@ -1,5 +1,5 @@
 // Not a test: shows one of the dialogs over Quendra's window for a screenshot.
-//   form_gallery INSTALL|NULL|INVALID|CONFIRM   (the current folder: the disc)
+//   form_gallery INSTALL|NULL|INVALID|CONFIRM|PAGEn  APPDIR   (the current folder: the disc)
 #include <windows.h>
 
 #include <string>
@@ -19,7 +19,10 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   TEntryForm main;
   app.SetMainForm(&main);
   main.ShowForm();
-  if (which == "CONFIRM") {
+  if (which.rfind("PAGE", 0) == 0 && which.size() == 5) {
+    main.DorvMenu(main.MenuImage(which[4] - '0'));
+    app.Run();
+  } else if (which == "CONFIRM") {
     TConfirmUninstallForm c;
     c.ShowModal();
   } else if (!which.empty()) {
