@@ -131,6 +131,13 @@ void Application::Terminate() {
   PostQuitMessage(0);
 }
 
+void Application::ClearTerminated() {
+  terminated_ = false;
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+}
+
 void Application::Minimize() {
   if (mainForm_) ShowWindow(mainForm_->Handle(), SW_MINIMIZE);
 }

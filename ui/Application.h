@@ -49,6 +49,9 @@ class Application {
   void ProcessMessages();
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // Tests: forgets a Terminate and takes its WM_QUIT off the queue, so that more forms can run
+  // in the same process.
+  void ClearTerminated();
   void Minimize();
   void Restore();
 

@@ -1,0 +1,537 @@
+// Parts 3.101 and 3.102 under Wine, in process: TEntryForm with its pages, the offered command,
+// the install through the window, and the uninstall end to end (the batch file runs under
+// Wine's command interpreter); the safe form of the batch file.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "ConfirmUninstallFormU.h"
+#include "Dialogs.h"
+#include "EntryFormU.h"
+#include "Fixtures.h"
+#include "Folders.h"
+#include "Params.h"
+#include "Picture.h"
+#include "Scratch.h"
+#include "SelectCustomDirFormU.h"
+#include "Win32Text.h"
+#include "WendleLib.h"
+
+namespace {
+
+const char kInstallProblems[] = "Η διαδικασία εγκατάστασης παρουσίασε προβλήματα";
+const char kUninstallProblems[] = "Η διαδικασία απεγκατάστασης παρουσίασε προβλήματα";
+const char kDone[] =
+    "Η εγκατάσταση ολοκληρώθηκε επιτυχώς. Για την εκκίνηση του Velmoria μπορείτε πλέον να "
+    "χρησιμοποιείτε το εικονίδιο στην επιφάνεια εργασίας.";
+
+COLORREF MenuColor(int n, bool selected) { return RGB(20 * n, selected ? 200 : 50, 100); }
+COLORREF PageColor(int n) { return RGB(10, 20 * n, 200); }
+
+// The presentation files of a disc below dir\content: pages 1..9, but page 3 without its text
+// and page 4 without its picture; page 5's text without a final line break.
+void MakePages(const std::string& dir) {
+  rt::ForceDirectories(dir + "\\content");
+  for (int n = 1; n <= 9; ++n) {
+    const std::string base = dir + "\\content\\";
+    const std::string num = std::to_string(n);
+    ui::Picture p;
+    p.Create(201, n == 9 ? 49 : 37, MenuColor(n, false));
+    p.SaveToBitmapFile(base + "menu" + num + ".bmp");
+    p.Create(201, n == 9 ? 49 : 37, MenuColor(n, true));
+    p.SaveToBitmapFile(base + "menu" + num + "c.bmp");
+    if (n != 4) {
+      p.Create(249, 321, PageColor(n));
+      p.SaveToBitmapFile(base + "dorv" + num + ".bmp");
+    }
+    if (n != 3) {
+      std::string rtf = "{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0\\fcharset161 Tahoma;}}\r\n"
+                        "\\f0\\b \\'d3\\'e5\\'eb\\'df\\'e4\\'e1 " + num + "\\b0  plain text\\par\r\n}";
+      WriteAll(base + "dorv" + num + ".rtf", n == 5 ? rtf : rtf + "\r\n");
+    }
+  }
+}
+
+// A file of the build tree as a Windows path.
+std::string BuildFile(const char* unixPath) {
+  std::string p = "Z:" + std::string(unixPath);
+  for (char& c : p)
+    if (c == '/') c = '\\';
+  return p;
+}
+// The placeholder dictionary (a window titled "Velmoria").
+std::string PlaceholderExe() { return BuildFile(VELMOR_PLACEHOLDER_EXE); }
+
+// A scratch folder on drive C:, the desktop's drive: the batch file's "cd" to the desktop does
+// not change the drive, so only there can its later "rmdir" of the folder succeed.
+struct ScratchOnC {
+  explicit ScratchOnC(const std::string& name) : s(Make(name)) {}
+  static Scratch* Make(const std::string& name) {
+    const std::string before = rt::CurrentDir();
+    rt::ForceDirectories("C:\\velmor_tests");
+    rt::SetCurrentDir("C:\\velmor_tests");
+    auto* s = new Scratch(name);
+    rt::SetCurrentDir(before);
+    return s;
+  }
+  ~ScratchOnC() {
+    delete s;
+    RemoveDirectoryW(L"C:\\velmor_tests\\scratch");  // fails while another test still uses it
+    RemoveDirectoryW(L"C:\\velmor_tests");
+  }
+  std::string Path(const std::string& rel) const { return s->Path(rel); }
+  Scratch* s;
+};
+
+class Quendra : public testing::Test {
+ protected:
+  void SetUp() override {
+    ui::Application::Get().Initialize();
+    ui::Application::Get().SetTitle("Εκδόσεις Dorvaki");
+    before_ = rt::CurrentDir();
+  }
+  void TearDown() override {
+    ui::Application::Get().SetDialogHook(nullptr);
+    ui::Application::Get().ClearTerminated();
+    ui::SetParamsForTests({}, false);
+    rt::SetCurrentDir(before_);
+    AppDir.clear();
+  }
+  static void ClickAt(ui::Form& f, int x, int y) {
+    SendMessageW(f.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(x, y));
+    SendMessageW(f.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(x, y));
+  }
+  static void Click(ui::Form& f, const ui::Control& c) { ClickAt(f, c.Left() + 5, c.Top() + 5); }
+  // Message boxes answered with OK and collected; forms handed to `onForm`.
+  void AnswerDialogs(std::function<void(ui::Form*)> onForm) {
+    messages.clear();
+    ui::Application::Get().SetDialogHook([this, onForm](const ui::OpenDialog& o) {
+      if (o.form) {
+        onForm(o.form);
+      } else {
+        messages.push_back(o.text);
+        ui::PressDialogButton(o.hwnd, IDOK);
+      }
+    });
+  }
+  std::string before_;
+  std::vector<std::string> messages;
+};
+
+TEST_F(Quendra, TheOfferedCommandFollowsTheReadOnlyBit) {
+  Scratch s("offer");
+  rt::ForceDirectories(s.Path("disc"));
+  WriteAll(s.Path("disc\\Velmor.exe"), "MZ");
+  struct Case {
+    uint32_t attributes;
+    bool exists;
+    bool install;
+  };
+  for (const Case c : {Case{rt::kAttrReadOnly, true, true}, Case{0, true, false}, Case{0, false, true}}) {
+    if (c.exists) rt::SetAttributes(s.Path("disc\\Velmor.exe"), c.attributes);
+    else rt::RemoveFile(s.Path("disc\\Velmor.exe"));
+    ui::SetParamsForTests({s.Path("disc") + "\\"});
+    TEntryForm f;
+    EXPECT_FALSE(f.InstallLabel.Visible());
+    EXPECT_FALSE(f.UninstallLabel.Visible());
+    f.ShowForm();
+    EXPECT_EQ(AppDir, s.Path("disc") + "\\");
+    EXPECT_EQ(f.InstallLabel.Visible(), c.install) << c.attributes << c.exists;
+    EXPECT_EQ(f.UninstallLabel.Visible(), !c.install);
+    f.Hide();
+  }
+  // Without an argument: AppDir is empty and the rule looks in the current folder.
+  WriteAll(s.Path("disc\\Velmor.exe"), "MZ");
+  rt::SetCurrentDir(s.Path("disc"));
+  ui::SetParamsForTests({});
+  TEntryForm f;
+  f.ShowForm();
+  EXPECT_EQ(AppDir, "");
+  EXPECT_TRUE(f.UninstallLabel.Visible());
+  f.Hide();
+  rt::SetCurrentDir(before_);
+}
+
+TEST_F(Quendra, PagesSwitchAndTheTextBoxOpensToItsFinalBounds) {
+  Scratch s("pages");
+  MakePages(s.Dir());
+  rt::SetCurrentDir(s.Dir());
+  ui::SetParamsForTests({});
+  TEntryForm f;
+  EXPECT_FALSE(f.PresRTF.Visible());
+  EXPECT_FALSE(f.MenuImage1.Visible());
+  EXPECT_EQ(CurrentPage, 0);
+  f.ShowForm();
+  EXPECT_EQ(f.PresRTF.GetBounds().left, 208);
+  EXPECT_EQ(f.PresRTF.GetBounds().top, 84);
+  EXPECT_EQ(f.PresRTF.GetBounds().width, 282);
+  EXPECT_EQ(f.PresRTF.GetBounds().height, 321);
+  RECT r;
+  GetWindowRect(f.PresRTF.Handle(), &r);
+  EXPECT_EQ(r.right - r.left, 282);
+  EXPECT_EQ(f.PresImage.Left(), 495);
+  EXPECT_EQ(f.PresImage.Top(), 84);
+  EXPECT_TRUE(f.DorvTitle.Visible());
+  EXPECT_EQ(f.DorvTitle.Text(), "Τίτλοι");
+  EXPECT_EQ(f.MenuImage9.Height(), 49);
+  EXPECT_EQ(f.MenuImage9.Top(), 104 + 36 * 8);
+  // Page 1: its text formatted, its picture, its menu entry selected.
+  EXPECT_EQ(CurrentPage, 1);
+  auto expectPage = [&](int page) {
+    for (int n = 1; n <= 9; ++n)
+      EXPECT_EQ(f.MenuImage(n).GetPicture().Pixel(5, 5), MenuColor(n, n == page)) << page << " " << n;
+  };
+  expectPage(1);
+  EXPECT_EQ(f.PresImage.GetPicture().Pixel(5, 5), PageColor(1));
+  const std::string text = f.PresRTF.PlainText();
+  EXPECT_EQ(text.find("rtf"), std::string::npos) << text;
+  const int at = f.PresRTF.FindText("Σελίδα 1");
+  ASSERT_GE(at, 0) << text;
+  EXPECT_TRUE(f.PresRTF.CharFormatAt(at).dwEffects & CFE_BOLD);
+  EXPECT_FALSE(f.PresRTF.CharFormatAt(f.PresRTF.FindText("plain")).dwEffects & CFE_BOLD);
+  // A click on menu entry 2.
+  Click(f, f.MenuImage2);
+  EXPECT_EQ(CurrentPage, 2);
+  expectPage(2);
+  EXPECT_GE(f.PresRTF.FindText("Σελίδα 2"), 0);
+  EXPECT_LT(f.PresRTF.FindText("Σελίδα 1"), 0);
+  EXPECT_EQ(f.PresImage.GetPicture().Pixel(5, 5), PageColor(2));
+  // The page shown again: nothing changes.
+  f.PresRTF.SetText("changed");
+  Click(f, f.MenuImage2);
+  EXPECT_EQ(f.PresRTF.PlainText(), "changed");
+  // Page 3 has no text: an empty box; page 4 no picture: the previous one is cleared.
+  Click(f, f.MenuImage3);
+  EXPECT_EQ(CurrentPage, 3);
+  EXPECT_EQ(f.PresRTF.PlainText(), "");
+  EXPECT_EQ(f.PresImage.GetPicture().Pixel(5, 5), PageColor(3));
+  Click(f, f.MenuImage4);
+  EXPECT_TRUE(f.PresImage.GetPicture().Empty());
+  EXPECT_GE(f.PresRTF.FindText("Σελίδα 4"), 0);
+  // A text without a final line break is shown the same.
+  Click(f, f.MenuImage5);
+  const std::string five = f.PresRTF.PlainText();
+  Click(f, f.MenuImage6);
+  const std::string six = f.PresRTF.PlainText();
+  EXPECT_EQ(five.substr(0, 6), six.substr(0, 6));
+  EXPECT_EQ(five.size(), six.size());
+  // The last, taller entry at its bottom edge.
+  ClickAt(f, 10, 104 + 36 * 8 + 45);
+  EXPECT_EQ(CurrentPage, 9);
+  expectPage(9);
+  f.Hide();
+}
+
+TEST_F(Quendra, MissingPresentationFilesLeaveEmptyPages) {
+  Scratch s("nopages");
+  rt::SetCurrentDir(s.Dir());
+  ui::SetParamsForTests({});
+  TEntryForm f;
+  f.ShowForm();
+  EXPECT_EQ(CurrentPage, 1);
+  EXPECT_TRUE(f.MenuImage1.Visible());
+  EXPECT_TRUE(f.MenuImage1.GetPicture().Empty());
+  EXPECT_EQ(f.PresRTF.PlainText(), "");
+  Click(f, f.MenuImage7);
+  EXPECT_EQ(CurrentPage, 7);
+  f.Hide();
+}
+
+TEST_F(Quendra, EnterAndEscEndTheProgram) {
+  for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
+    ui::SetParamsForTests({});
+    TEntryForm f;
+    f.ShowForm();
+    f.EntryClose_Button.SetFocus();
+    PostMessageW(f.EntryClose_Button.Handle(), WM_KEYDOWN, key, 1);
+    PostMessageW(f.EntryClose_Button.Handle(), WM_KEYUP, key, 0xC0000001);
+    for (int i = 0; i < 200 && !ui::Application::Get().Terminated(); ++i) {
+      ui::Application::Get().ProcessMessages();
+      Sleep(5);
+    }
+    EXPECT_TRUE(ui::Application::Get().Terminated()) << key;
+    ui::Application::Get().ClearTerminated();
+    f.Hide();
+  }
+}
+
+class QuendraSetup : public Quendra {
+ protected:
+  void SetUp() override {
+    Quendra::SetUp();
+    DeleteDesktopFile("Velmoria.lnk");
+    DeleteDesktopFile("uninst.bat");
+    ini_ = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+  }
+  void TearDown() override {
+    DeleteDesktopFile("Velmoria.lnk");
+    DeleteDesktopFile("uninst.bat");
+    rt::RemoveFile(ini_);
+    Quendra::TearDown();
+  }
+  // Installs the fixture disc at disc into target through the window's install command.
+  void InstallThroughTheWindow(const std::string& disc, const std::string& target) {
+    ui::SetParamsForTests({disc + "\\"});
+    TEntryForm f;
+    f.ShowForm();
+    ASSERT_TRUE(f.InstallLabel.Visible());
+    AnswerDialogs([&](ui::Form* form) {
+      auto* d = dynamic_cast<TSelectCustomDirForm*>(form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->Mode, "INSTALL");
+      d->Dir_Edit.SetText(target);
+      PostMessageW(d->BitBtn1.Handle(), BM_CLICK, 0, 0);
+    });
+    Click(f, f.InstallLabel);
+    EXPECT_TRUE(f.InstallLabel.Visible());  // still offered
+    EXPECT_EQ(rt::CurrentDir() + "\\", disc + "\\");
+    f.Hide();
+  }
+  // Runs the uninstall from an installed copy at dir, answering the confirmation with `yes`
+  // (the "Ναι" button) or Esc.
+  void Uninstall(const std::string& appDir, bool yes, std::vector<std::string>* memoLines = nullptr) {
+    ui::SetParamsForTests({appDir});
+    if (appDir.size() > 1) rt::SetCurrentDir(appDir);
+    TEntryForm f;
+    f.ShowForm();
+    AnswerDialogs([&](ui::Form* form) {
+      auto* c = dynamic_cast<TConfirmUninstallForm*>(form);
+      ASSERT_NE(c, nullptr);
+      EXPECT_EQ(c->Caption(), "Απεγκατάσταση Λεξικού");
+      if (memoLines) *memoLines = c->Memo1.Lines();
+      if (yes) {
+        PostMessageW(c->BitBtn1.Handle(), BM_CLICK, 0, 0);
+      } else {
+        PostMessageW(c->BitBtn2.Handle(), WM_KEYDOWN, VK_ESCAPE, 1);
+      }
+    });
+    Click(f, f.InstallImage);  // the icon runs the offered command
+    f.Hide();
+    rt::SetCurrentDir(before_);
+  }
+  // Waits (bounded) for the batch file to remove itself.
+  static bool WaitForBatch() {
+    const std::string bat = GetDesktopDir() + "\\uninst.bat";
+    for (int i = 0; i < 600; ++i) {
+      if (!rt::FileExists(bat)) return true;
+      Sleep(50);
+    }
+    return false;
+  }
+  std::string ini_;
+};
+
+TEST_F(QuendraSetup, InstallThroughTheWindowAndItsChecks) {
+  Scratch s("winstall");
+  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+  InstallThroughTheWindow(s.Path("disc"), s.Path("Velmoria"));
+  EXPECT_EQ(messages, std::vector<std::string>{kDone});
+  EXPECT_TRUE(rt::FileExists(s.Path("Velmoria\\Velmor.exe")));
+  EXPECT_TRUE(rt::FileExists(s.Path("Velmoria\\Content\\a.txt")));
+  // A disc without the program: the dialog's summary and then the second message.
+  Scratch t("winstall2");
+  MakeFixtureDisc(t.Path("disc"), {"a.txt"}, {"a.txt"});
+  rt::SetAttributes(t.Path("disc\\Velmor.exe"), 0);
+  rt::RemoveFile(t.Path("disc\\Velmor.exe"));
+  InstallThroughTheWindow(t.Path("disc"), t.Path("Velmoria"));
+  EXPECT_EQ(messages, (std::vector<std::string>{"Η εγκατάσταση παρουσίασε προβλήματα", kInstallProblems}));
+  rt::SetAttributes(s.Path("Velmoria\\Velmor.exe"), 0);
+}
+
+TEST_F(QuendraSetup, CancelledInstallAndUninstallChangeNothing) {
+  Scratch s("cancels");
+  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+  {
+    ui::SetParamsForTests({s.Path("disc") + "\\"});
+    TEntryForm f;
+    f.ShowForm();
+    AnswerDialogs([&](ui::Form* form) {
+      auto* d = dynamic_cast<TSelectCustomDirForm*>(form);
+      ASSERT_NE(d, nullptr);
+      d->Dir_Edit.SetText(s.Path("never"));
+      PostMessageW(d->BitBtn2.Handle(), BM_CLICK, 0, 0);
+    });
+    Click(f, f.InstallImage);
+    f.Hide();
+  }
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(rt::DirectoryExists(s.Path("never")));
+  // An installed copy whose uninstall is not confirmed.
+  TSelectCustomDirForm d;
+  AppDir = s.Path("disc") + "\\";
+  AnswerDialogs([&](ui::Form*) {
+    d.Dir_Edit.SetText(s.Path("inst"));
+    PostMessageW(d.BitBtn1.Handle(), BM_CLICK, 0, 0);
+  });
+  d.Mode = "INSTALL";
+  ASSERT_EQ(d.ShowModal(), ui::mrOk);
+  const std::vector<std::string> tree = ListTree(s.Path("inst"));
+  std::vector<std::string> lines;
+  Uninstall(s.Path("inst") + "\\", false, &lines);
+  EXPECT_EQ(lines, (std::vector<std::string>{"Πρόκειται να απεγκατασταθεί ", "το Velmoria από το σκληρό ", "σας δίσκο. ",
+                                             "", "Να συνεχιστεί η διαδικασία;"}));
+  EXPECT_TRUE(messages.empty());
+  EXPECT_FALSE(ui::Application::Get().Terminated());
+  EXPECT_EQ(ListTree(s.Path("inst")), tree);
+  EXPECT_TRUE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
+  EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\uninst.bat"));
+  rt::SetAttributes(s.Path("inst\\Velmor.exe"), 0);
+}
+
+TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
+  ScratchOnC s("uninstall");
+  MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+  // A folder name with '%' and blanks: written "%%" the interpreter expands nothing.
+  const std::string target = s.Path("Ve %PATH% lmoria 100%");
+  InstallThroughTheWindow(s.Path("disc"), target);
+  ASSERT_EQ(messages, std::vector<std::string>{kDone});
+  ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\b.txt"));
+  WriteAll(ini_, target + "\\Data\r\n");
+  // The running dictionary: a window titled "Velmoria" in another process.
+  STARTUPINFOW si = {sizeof si};
+  PROCESS_INFORMATION pi = {};
+  std::wstring cmd = L"\"" + rt::Widen(PlaceholderExe()) + L"\"";
+  ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  for (int i = 0; i < 200 && !FindWindowW(nullptr, L"Velmoria"); ++i) Sleep(25);
+  ASSERT_NE(FindWindowW(nullptr, L"Velmoria"), nullptr);
+
+  Uninstall(target + "\\", true);
+  EXPECT_TRUE(messages.empty());
+  EXPECT_TRUE(ui::Application::Get().Terminated());
+  ui::Application::Get().ClearTerminated();
+  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);  // the dictionary ended
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+  ASSERT_TRUE(WaitForBatch());
+  EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+  EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
+  EXPECT_EQ(ReadAll(ini_), target + "\\Data\r\n");  // the ini file stays
+  EXPECT_TRUE(rt::FileExists(s.Path("disc\\Data\\VelmorI.tbo")));  // the disc is untouched
+}
+
+TEST_F(QuendraSetup, UninstallLeavesTheUsersFilesInData) {
+  ScratchOnC s("userfiles");
+  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+  const std::string target = s.Path("Velmoria");
+  InstallThroughTheWindow(s.Path("disc"), target);
+  WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");
+  WriteAll(target + "\\Data\\VelmorIC.tbo", "the user's index");
+  Uninstall(target + "\\", true);
+  ui::Application::Get().ClearTerminated();
+  ASSERT_TRUE(WaitForBatch());
+  EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo", "Data\\VelmorIC.tbo"}));
+  EXPECT_EQ(ReadAll(target + "\\Data\\VelmorC.tbo"), "the user's entries");
+}
+
+// The batch file is written in the console's code page, where the command interpreter reads it:
+// on a Greek system (OEM 737) a Greek folder is removed; where the code page has no Greek
+// letters (OEM 437) the uninstall refuses it and touches nothing.
+TEST_F(QuendraSetup, AGreekFolderIsRemovedWhereTheConsoleCanNameIt) {
+  ScratchOnC s("greek");
+  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+  const std::string target = s.Path("Λεξικό Velmoria");
+  InstallThroughTheWindow(s.Path("disc"), target);
+  ASSERT_TRUE(rt::FileExists(target + "\\Velmor.exe"));
+  Uninstall(target + "\\", true);
+  if (GetOEMCP() == 737) {
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ui::Application::Get().Terminated());
+    ASSERT_TRUE(WaitForBatch());
+    EXPECT_FALSE(rt::DirectoryExists(target));
+  } else {
+    EXPECT_EQ(messages, std::vector<std::string>{kUninstallProblems});
+    EXPECT_FALSE(ui::Application::Get().Terminated());
+    EXPECT_TRUE(rt::FileExists(target + "\\Velmor.exe"));
+    EXPECT_TRUE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
+    EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\uninst.bat"));
+  }
+  ui::Application::Get().ClearTerminated();
+}
+
+TEST_F(QuendraSetup, AnUnsafeOrEmptyFolderIsRefusedAndNothingIsTouched) {
+  Scratch s("unsafe");
+  WriteAll(GetDesktopDir() + "\\Velmoria.lnk", "a shortcut");
+  for (const std::string& appDir :
+       {s.Path("with \"quote\\"), s.Path("line\r\nbreak\\"), s.Path("lf\nonly\\"), std::string("\\"), std::string("")}) {
+    // The label rule offers the install for these (no writable Velmor.exe); the uninstall runs
+    // when called all the same.
+    ui::SetParamsForTests({appDir});
+    TEntryForm f;
+    f.ShowForm();
+    AnswerDialogs([&](ui::Form* form) {
+      auto* c = dynamic_cast<TConfirmUninstallForm*>(form);
+      ASSERT_NE(c, nullptr);
+      PostMessageW(c->BitBtn1.Handle(), BM_CLICK, 0, 0);
+    });
+    f.UninstallLabelClick(f.UninstallLabel);
+    EXPECT_EQ(messages, std::vector<std::string>{kUninstallProblems}) << appDir;
+    EXPECT_FALSE(ui::Application::Get().Terminated());
+    EXPECT_TRUE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
+    EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\uninst.bat"));
+    f.Hide();
+    rt::SetCurrentDir(before_);
+  }
+}
+
+// The program itself: started with its argument in the disc's folder, its window comes up with
+// the title and the close button, which ends it.
+TEST(QuendraProgram, StartsWithItsWindowAndEndsByItsCloseButton) {
+  Scratch s("program");
+  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+  MakePages(s.Path("disc"));
+  std::wstring cmd = L"\"" + rt::Widen(BuildFile(VELMOR_QUENDRA_EXE)) + L"\" \"" + rt::Widen(s.Path("disc")) + L"\\\"";
+  STARTUPINFOW si = {sizeof si};
+  PROCESS_INFORMATION pi = {};
+  ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                             rt::Widen(s.Path("disc")).c_str(), &si, &pi));
+  const std::wstring title = rt::Widen("Εκδόσεις Dorvaki");
+  HWND window = nullptr;
+  for (int i = 0; i < 400 && !window; ++i) {
+    // The visible one: the application's hidden window carries the same title.
+    for (HWND w = FindWindowW(nullptr, title.c_str()); w; w = FindWindowExW(nullptr, w, nullptr, title.c_str()))
+      if (IsWindowVisible(w)) window = w;
+    if (!window) Sleep(25);
+  }
+  ASSERT_NE(window, nullptr);
+  RECT r;
+  GetClientRect(window, &r);
+  EXPECT_EQ(r.right, 750);
+  EXPECT_EQ(r.bottom, 470);
+  EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_SYSMENU);
+  HWND close = FindWindowExW(window, nullptr, L"Button", rt::Widen("Κλείσιμο").c_str());
+  ASSERT_NE(close, nullptr);
+  PostMessageW(close, BM_CLICK, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
+  DWORD rc = 1;
+  GetExitCodeProcess(pi.hProcess, &rc);
+  EXPECT_EQ(rc, 0u);
+  CloseHandle(pi.hProcess);
+  CloseHandle(pi.hThread);
+}
+
+TEST(UninstallBatch, EighteenQuotedLinesWithPercentDoubled) {
+  const std::vector<std::string> lines = UninstallBatchLines("C:\\Program Files\\Velmoria", "C:\\Desk top");
+  ASSERT_EQ(lines.size(), 18u);
+  EXPECT_EQ(lines[0], "rmdir /s /q \"C:\\Program Files\\Velmoria\\Content\"");
+  EXPECT_EQ(lines[1], "Erase \"C:\\Program Files\\Velmoria\\Data\\VelmorDat.tbo\"");
+  EXPECT_EQ(lines[4], "Erase \"C:\\Program Files\\Velmoria\\Data\\VelmorSrt.tbo\"");
+  EXPECT_EQ(lines[5], "rmdir /q \"C:\\Program Files\\Velmoria\\Data\"");
+  EXPECT_EQ(lines[6], "Erase \"C:\\Program Files\\Velmoria\\Velmor.exe\"");
+  EXPECT_EQ(lines[7], "rmdir \"C:\\Program Files\\Velmoria\"");
+  EXPECT_EQ(lines[8], "cd \"C:\\Desk top\"");
+  EXPECT_EQ(lines[13], "deltree /y \"C:\\Program Files\\Velmoria\\Content\"");
+  EXPECT_EQ(lines[15], "del \"C:\\Program Files\\Velmoria\\Velmor.exe\"");
+  EXPECT_EQ(lines[16], "rmdir \"C:\\Program Files\\Velmoria\"");
+  EXPECT_EQ(lines[17], "Erase \"C:\\Desk top\\uninst.bat\"");
+  EXPECT_EQ(UninstallBatchLines("E:", "D")[7], "rmdir \"E:\"");
+  EXPECT_EQ(UninstallBatchLines("C:\\100%\\%x%", "D")[7], "rmdir \"C:\\100%%\\%%x%%\"");
+  EXPECT_TRUE(UninstallBatchLines("C:\\a\"b", "D").empty());
+  EXPECT_TRUE(UninstallBatchLines("C:\\a\nb", "D").empty());
+  EXPECT_TRUE(UninstallBatchLines("C:\\a\rb", "D").empty());
+}
+
+}  // namespace
