@@ -1,4 +1,4 @@
-// Layout of TConfirmUninstallForm (Part 3.102): client 292 x 141, single fixed border, no border
+// Layout of TConfirmUninstallForm: client 292 x 141, single fixed border, no border
 // icons, centred on the main window.
 #pragma once
 #include "Form.h"

@@ -1,4 +1,4 @@
-// Layout of TEntryForm, Quendra's presentation window (Part 3.101): client 750 x 470, single
+// Layout of TEntryForm, Quendra's presentation window: client 750 x 470, single
 // fixed border, no border icons, centred on the screen, the active-border colour.
 #pragma once
 #include <string>

@@ -1,4 +1,4 @@
-// Layout of TSelectCustomDirForm (Part 1.102): client 477 x 218, single fixed border, no border
+// Layout of TSelectCustomDirForm: client 477 x 218, single fixed border, no border
 // icons, MS Sans Serif 8 pt, centred on the main window.
 #pragma once
 #include "Form.h"

@@ -1,4 +1,4 @@
-// Part 3.102: TConfirmUninstallForm, the confirmation of the uninstall; no code of its own.
+// TConfirmUninstallForm, the confirmation of the uninstall; no code of its own.
 #pragma once
 #include "BitBtn.h"
 #include "Edit.h"

@@ -1,4 +1,4 @@
-// Parts 3.101 and 3.102: TEntryForm, Quendra's presentation window with the nine pages of the
+// TEntryForm, Quendra's presentation window with the nine pages of the
 // publisher's titles, the offered setup command, the install through the folder dialog and the
 // uninstall through a batch file on the desktop.
 #pragma once

@@ -1,4 +1,4 @@
-// The program block of Quendra, the disc's presentation and setup program (Part 3.101).
+// The program block of Quendra, the disc's presentation and setup program.
 #include <windows.h>
 
 #include <exception>

@@ -1,4 +1,4 @@
-// Part 1.102: the folder dialog TSelectCustomDirForm, which chooses the folder of the user's
+// The folder dialog TSelectCustomDirForm, which chooses the folder of the user's
 // entries (modes "NULL" and "INVALID") or installs the dictionary into a chosen folder ("INSTALL"),
 // and GetWindowsVersionCode. Compiled into both programs (library target selectdir).
 #pragma once
@@ -12,7 +12,7 @@
 #include "Image.h"
 #include "Label.h"
 
-// The version code 0..8 of the table of Part 1.102 from the system's version information:
+// The Windows version code 0..8 (1-3, 5 the 9x family, 4, 6-8 the NT family, 0 unknown) from the system's version information:
 // platform id, major and minor version, the service-pack text.
 uint8_t ClassifyWindowsVersion(uint32_t platformId, uint32_t major, uint32_t minor, const char* csdVersion);
 // GetVersionExA (148-byte record) classified; 0 when it fails.

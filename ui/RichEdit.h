@@ -26,7 +26,7 @@ class RichEdit : public WinControl {
   void LoadFromFile(const std::string& path);
   // The shown text (markup interpreted), paragraphs ended by CR.
   std::string PlainText() const { return Text(); }
-  // The character format at a character position (for tests and later Parts).
+  // The character format at a character position (for tests).
   CHARFORMAT2W CharFormatAt(int position) const;
   // The index of the first character of text, or -1.
   int FindText(const std::string& text) const;

@@ -1,4 +1,4 @@
-// String lists (lines of text) and memory streams, as the Parts use them: a list of lines loaded
+// String lists (lines of text) and memory streams, as the programs use them: a list of lines loaded
 // from a text file and written into a stream, a stream handed to a rich edit control.
 #pragma once
 #include <cstddef>

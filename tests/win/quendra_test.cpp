@@ -1,4 +1,4 @@
-// Parts 3.101 and 3.102 under Wine, in process: TEntryForm with its pages, the offered command,
+// Quendra under Wine, in process: TEntryForm with its pages, the offered command,
 // the install through the window, and the uninstall end to end (the batch file runs under
 // Wine's command interpreter); the safe form of the batch file.
 #include <windows.h>

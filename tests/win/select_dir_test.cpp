@@ -1,4 +1,4 @@
-// Part 1.102 under Wine: the folder dialog in its three modes, driven through the dialog hook,
+// Under Wine: the folder dialog in its three modes, driven through the dialog hook,
 // and the installation from a fixture disc into new folders, the content list's rules, the
 // desktop shortcut, the summary messages, a second installation; the Windows version codes.
 #include <windows.h>
