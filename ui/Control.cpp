@@ -7,6 +7,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "PopupMenu.h"
 #include "Screen.h"
 #include "Win32Text.h"
 
@@ -380,6 +381,19 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
         const LRESULT r = WndProc(msg, wp, lp);
         OnDblClick(*this);
         return r;
+      }
+      break;
+    case WM_CONTEXTMENU:
+      if (ContextMenu && reinterpret_cast<HWND>(wp) == hwnd_) {
+        if (ContextMenu->AutoPopup) {
+          POINT pt = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+          if (lp == -1) {  // from the keyboard: at the control's corner
+            pt = {0, 0};
+            ClientToScreen(hwnd_, &pt);
+          }
+          ContextMenu->Popup(pt.x, pt.y);
+        }
+        return 0;
       }
       break;
     case WM_SETCURSOR:

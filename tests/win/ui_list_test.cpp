@@ -188,6 +188,8 @@ TEST_F(Lists, ComboIsADropDownListShowingItsRows) {
   combo.SetDropDownCount(12);
   EXPECT_LT(combo.Height(), 40) << "the bounds are the closed field's";
   form.ShowForm();
+  SetCursorPos(0, 0);  // away from the list, whose rows follow the mouse
+  Pump(20);
   combo.SetDroppedDown(true);
   Pump();
   ASSERT_TRUE(combo.DroppedDown());
