@@ -35,6 +35,7 @@ Control::Control(WinControl* parent) : parent_(parent) {
 }
 
 Control::~Control() {
+  Application::Get().ControlGone(this);
   if (parent_) parent_->RemoveChild(this);
 }
 
@@ -373,8 +374,9 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_MOUSEMOVE:
-      Application::Get().HintTarget(this, parent_);
+      // The handler first: it may set the hint for the point (a list's item).
       if (OnMouseMove) OnMouseMove(*this, CurrentShift(), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+      Application::Get().HintTarget(this, parent_);
       break;
     case WM_LBUTTONDBLCLK:
       if (OnDblClick) {

@@ -12,28 +12,9 @@
 namespace {
 
 using ui::Props;
+using uitest::KeyInput;
+using uitest::MouseClickAt;
 using uitest::Pump;
-
-// Real input: the cursor moves to the point and the button goes down and up there.
-void MouseClickAt(POINT pt, bool right) {
-  const int w = GetSystemMetrics(SM_CXSCREEN) - 1, h = GetSystemMetrics(SM_CYSCREEN) - 1;
-  INPUT in[3] = {};
-  for (INPUT& i : in) i.type = INPUT_MOUSE;
-  in[0].mi.dx = pt.x * 65535 / w;
-  in[0].mi.dy = pt.y * 65535 / h;
-  in[0].mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-  in[1].mi.dwFlags = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
-  in[2].mi.dwFlags = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
-  SendInput(3, in, sizeof(INPUT));
-}
-
-void KeyInput(WORD vk) {
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
-}
 
 // Clicks item `index` of the open menu (a pop-up menu's window is found from the menu itself).
 void ChooseItem(const ui::PopupMenu::OpenMenu& m, int index, bool right = false) {
