@@ -95,6 +95,15 @@ inline POINT OnScreen(HWND h, int x, int y) {
   return pt;
 }
 
+// The vertical scroll bar's range, page and position.
+inline SCROLLINFO VerticalScroll(HWND h) {
+  SCROLLINFO si = {};
+  si.cbSize = sizeof si;
+  si.fMask = SIF_ALL;
+  GetScrollInfo(h, SB_VERT, &si);
+  return si;
+}
+
 class ControlTest : public testing::Test {
  protected:
   void SetUp() override { ui::Application::Get().Initialize(); }

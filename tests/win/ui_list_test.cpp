@@ -23,13 +23,7 @@ int ClientHeight(HWND h) {
   return r.bottom;
 }
 
-int ScrollMax(HWND h) {
-  SCROLLINFO si = {};
-  si.cbSize = sizeof si;
-  si.fMask = SIF_RANGE;
-  GetScrollInfo(h, SB_VERT, &si);
-  return si.nMax;
-}
+int ScrollMax(HWND h) { return uitest::VerticalScroll(h).nMax; }
 
 TEST_F(Lists, FixedItemHeightWithAndWithoutWholeItems) {
   struct Case {
