@@ -175,6 +175,4 @@ void Application::AppActivation(bool active) {
   if (active && OnActivate) OnActivate();
 }
 
-void Application::HintTarget(Control*, WinControl*) {}
-
 }  // namespace ui

@@ -77,6 +77,9 @@ class Application {
   void FormGone(Form* form);
   void AppActivation(bool active);
   void HintTarget(Control* control, WinControl* parent);
+  void ControlGone(Control* control);
+  // The tooltip window of the hints (null until the first hint shows).
+  HWND HintHandle() const;
 
  private:
   Application() = default;

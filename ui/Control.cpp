@@ -7,6 +7,7 @@
 
 #include "Application.h"
 #include "Form.h"
+#include "PopupMenu.h"
 #include "Screen.h"
 #include "Win32Text.h"
 
@@ -34,6 +35,7 @@ Control::Control(WinControl* parent) : parent_(parent) {
 }
 
 Control::~Control() {
+  Application::Get().ControlGone(this);
   if (parent_) parent_->RemoveChild(this);
 }
 
@@ -372,14 +374,28 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_MOUSEMOVE:
-      Application::Get().HintTarget(this, parent_);
+      // The handler first: it may set the hint for the point (a list's item).
       if (OnMouseMove) OnMouseMove(*this, CurrentShift(), GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+      Application::Get().HintTarget(this, parent_);
       break;
     case WM_LBUTTONDBLCLK:
       if (OnDblClick) {
         const LRESULT r = WndProc(msg, wp, lp);
         OnDblClick(*this);
         return r;
+      }
+      break;
+    case WM_CONTEXTMENU:
+      if (ContextMenu && reinterpret_cast<HWND>(wp) == hwnd_) {
+        if (ContextMenu->AutoPopup) {
+          POINT pt = {GET_X_LPARAM(lp), GET_Y_LPARAM(lp)};
+          if (lp == -1) {  // from the keyboard: at the control's corner
+            pt = {0, 0};
+            ClientToScreen(hwnd_, &pt);
+          }
+          ContextMenu->Popup(pt.x, pt.y);
+        }
+        return 0;
       }
       break;
     case WM_SETCURSOR:

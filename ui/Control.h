@@ -22,6 +22,7 @@ namespace ui {
 
 class WinControl;
 class Form;
+class PopupMenu;
 // The window procedure of every control of ours.
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
@@ -159,6 +160,9 @@ class WinControl : public Control {
 
   Event OnEnter;
   Event OnExit;
+  // The menu of a right click (WM_CONTEXTMENU): shown at the mouse when its AutoPopup is on;
+  // with AutoPopup off a right click does nothing. Not owned.
+  PopupMenu* ContextMenu = nullptr;
   KeyEvent OnKeyDown;
   KeyPressEvent OnKeyPress;
 

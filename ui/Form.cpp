@@ -193,7 +193,16 @@ void Form::Paint() {
   EndPaint(hwnd_, &ps);
 }
 
+void Form::OnMessage(UINT msg, MessageHandler handler) {
+  if (handler) messageHandlers_[msg] = std::move(handler);
+  else messageHandlers_.erase(msg);
+}
+
 LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  if (auto it = messageHandlers_.find(msg); it != messageHandlers_.end()) {
+    const MessageHandler handler = it->second;  // the handler may replace itself
+    return handler(wp, lp);
+  }
   switch (msg) {
     case WM_PAINT:
       Paint();

@@ -7,6 +7,7 @@
 // FireDestroy() first thing in its destructor, while its controls still exist.
 #pragma once
 #include <functional>
+#include <map>
 #include <string>
 
 #include "Control.h"
@@ -69,6 +70,11 @@ class Form : public WinControl {
 
   FormEvent OnCreate, OnShow, OnActivate, OnDeactivate, OnDestroy, OnResize;
 
+  // A handler of one more window message (WM_DRAWCLIPBOARD, WM_CHANGECBCHAIN, ...), asked before
+  // the form's own handling; its result is the message's. An empty handler removes it.
+  using MessageHandler = std::function<LRESULT(WPARAM wp, LPARAM lp)>;
+  void OnMessage(UINT msg, MessageHandler handler);
+
   // Fires OnCreate: the derived constructor's last statement.
   void FireCreate();
   // Fires OnDestroy once: the derived destructor's first statement.
@@ -93,6 +99,7 @@ class Form : public WinControl {
   WinControl* defaultButton_ = nullptr;
   WinControl* cancelButton_ = nullptr;
   HWND lastFocus_ = nullptr;
+  std::map<UINT, MessageHandler> messageHandlers_;
 };
 
 }  // namespace ui

@@ -1,0 +1,68 @@
+// The list box: single selection, items drawn by the control itself, a fixed item height, whole
+// items only (integral height) unless told otherwise. OnClick fires on every selection change by
+// mouse or keyboard; setting ItemIndex from code fires nothing.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Control.h"
+
+namespace ui {
+
+class ListBox : public WinControl {
+ public:
+  struct Options {
+    int itemHeight = 0;          // 0: the font's height
+    bool integralHeight = true;  // the height snaps to whole items
+    bool border = true;
+  };
+  ListBox(WinControl* parent, const Props& props, const Options& options);
+  ListBox(WinControl* parent, const Props& props) : ListBox(parent, props, Options{}) {}
+
+  int Count() const;
+  std::string Item(int index) const;  // empty for an index out of range
+  std::vector<std::string> Items() const;
+  void Add(const std::string& text);
+  void Insert(int index, const std::string& text);
+  void Delete(int index);
+  void Clear();
+  // Replaces every item at once, painting once.
+  void SetItems(const std::vector<std::string>& items);
+
+  // The selected item, -1 for none. Setting it scrolls the item into view and fires no event.
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+
+  int ItemHeight() const;
+  void SetItemHeight(int height);
+  // The item under a client point, or -1 when the point lies below the last item or outside.
+  int ItemAtPos(int x, int y) const;
+  int TopIndex() const;
+  void SetTopIndex(int index);
+
+  // Holds the painting off while many items are added: one repaint at the end. Nests.
+  class Update {
+   public:
+    explicit Update(ListBox& list, int expectedItems = 0);
+    ~Update();
+    Update(const Update&) = delete;
+    Update& operator=(const Update&) = delete;
+
+   private:
+    ListBox& list_;
+  };
+
+ protected:
+  bool OnCommand(int code, LRESULT& result) override;
+  HBRUSH OnCtlColor(HDC dc) override;
+  void BoundsChanged() override;
+  void AppearanceChanged() override;
+
+ private:
+  void ReadBackHeight();  // the control snaps its height to whole items
+  int itemHeight_ = 0;
+  int askedHeight_ = 0;  // the height before the snap
+  int updates_ = 0;
+};
+
+}  // namespace ui
