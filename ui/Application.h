@@ -51,6 +51,7 @@ class Application {
   bool Terminated() const { return terminated_; }
   void Minimize();
   void Restore();
+  bool Minimized() const;  // the main form is minimised
 
   // The program loses or gains the activation (another program became active, or it came back).
   std::function<void()> OnDeactivate;
