@@ -5,6 +5,7 @@
 #include <winspool.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "Control.h"
 #include "Dialogs.h"
@@ -75,7 +76,24 @@ void Printer::EndDocument() {
 
 // --- PrintDialog ---------------------------------------------------------------------------------
 
+namespace {
+bool AnyPrinterInstalled() {
+  DWORD needed = 0, count = 0;
+  const DWORD where = PRINTER_ENUM_LOCAL | PRINTER_ENUM_CONNECTIONS;
+  EnumPrintersW(where, nullptr, 4, nullptr, 0, &needed, &count);  // FALSE: the size asked for
+  if (needed == 0) return false;
+  std::vector<BYTE> buffer(needed);
+  return EnumPrintersW(where, nullptr, 4, buffer.data(), needed, &needed, &count) && count > 0;
+}
+}  // namespace
+
 bool PrintDialog::Execute() {
+  // Without a printer the system's dialog would only say so in a message of its own: the program
+  // learns it from the result instead, and says what it wants to.
+  if (!AnyPrinterInstalled()) {
+    error_ = PDERR_NODEFAULTPRN;
+    return false;
+  }
   PRINTDLGW pd = {};
   pd.lStructSize = sizeof pd;
   const auto* window = dynamic_cast<const WinControl*>(owner_);

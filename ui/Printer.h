@@ -53,8 +53,9 @@ class Printer : public PageDevice {
 class PrintDialog {
  public:
   explicit PrintDialog(Control* owner = nullptr) : owner_(owner) {}
-  // False when the user cancelled, or when the dialog could not open (no printer installed:
-  // Error() then tells, as CommDlgExtendedError gives it; 0 after a cancel).
+  // False when the user cancelled (Error() 0), or when the dialog could not open: Error() then
+  // tells, as CommDlgExtendedError gives it; with no printer installed the dialog is not shown
+  // and Error() is PDERR_NODEFAULTPRN.
   bool Execute();
   unsigned long Error() const { return error_; }
 

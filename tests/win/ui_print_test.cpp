@@ -17,6 +17,8 @@
 
 namespace {
 
+using uitest::Pump;
+
 // Pages of a given size on a memory surface; every piece of text is recorded with the page, the
 // place, the colour and the style it was drawn in.
 class RecordingDevice : public ui::PageDevice {
@@ -255,17 +257,18 @@ class TestPrinter {
 )ppd";
 };
 
-TEST_F(Printing, WithoutAPrinterTheDialogSaysSoAndNothingIsChosen) {
+TEST_F(Printing, WithoutAPrinterNothingOpensAndNothingCanBePrinted) {
   RemoveTestPrinter();
-  std::vector<std::string> shown;
+  int shown = 0;
   ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& d) {
-    shown.push_back(d.text);
+    ++shown;  // the system's own "install a printer" message, were the dialog shown
     ui::PressDialogButton(d.hwnd, IDOK);
   });
   ui::PrintDialog dialog;
   EXPECT_FALSE(dialog.Execute());
-  ASSERT_EQ(shown.size(), 1u) << "Wine tells the user that no printer is installed";
-  EXPECT_NE(shown[0].find("printer"), std::string::npos);
+  Pump(50);
+  EXPECT_EQ(shown, 0);
+  EXPECT_EQ(dialog.Error(), static_cast<unsigned long>(PDERR_NODEFAULTPRN));
   EXPECT_EQ(ui::Printer::Get().Dc(), nullptr);
   EXPECT_THROW(ui::TextDevice text, std::runtime_error);
 }
