@@ -118,14 +118,6 @@ void CALLBACK ShowNow(HWND, UINT, UINT_PTR, DWORD) {
   GetCursorPos(&pt);
   SendMessageW(hint.tip, TTM_TRACKPOSITION, 0, MAKELPARAM(pt.x, pt.y + kBelowCursor));
   SendMessageW(hint.tip, TTM_TRACKACTIVATE, TRUE, reinterpret_cast<LPARAM>(&ti));
-  // Kept on the screen: above the cursor when there is no room below, left of it at the right edge.
-  RECT r;
-  GetWindowRect(hint.tip, &r);
-  const int right = GetSystemMetrics(SM_CXSCREEN), bottom = GetSystemMetrics(SM_CYSCREEN);
-  int x = r.left, y = r.top;
-  if (r.bottom > bottom) y = pt.y - (r.bottom - r.top) - 2;
-  if (r.right > right) x = right - (r.right - r.left);
-  if (x != r.left || y != r.top) SendMessageW(hint.tip, TTM_TRACKPOSITION, 0, MAKELPARAM(x < 0 ? 0 : x, y < 0 ? 0 : y));
   hint.phase = Phase::Shown;
   hint.shownText = text;
   hint.hideTimer = SetTimer(nullptr, 0, static_cast<UINT>(Application::Get().HintHidePause), HideNow);

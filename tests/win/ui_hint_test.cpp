@@ -133,6 +133,7 @@ TEST_F(Hints, AListsHintFollowsTheItemUnderTheMouseAndKeepsItsLineBreaks) {
   form.Hide();
 }
 
+// The tooltip control keeps a tracking tooltip on the screen by itself; the hint relies on it.
 TEST_F(Hints, AHintAtTheScreensEdgeStaysOnTheScreen) {
   ui::FormLayout l = uitest::PlainLayout(200, 60);
   l.position = ui::Position::Designed;
