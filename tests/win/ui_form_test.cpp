@@ -89,6 +89,25 @@ TEST_F(Forms, StayOnTopFlipsAndTwoFlipsRestoreTheNormalStacking) {
   form.Hide();
 }
 
+TEST_F(Forms, TheMinimumOuterSizeIsWhatTheSystemIsToldAndResizingFiresOnResize) {
+  ui::FormLayout l = uitest::PlainLayout(592, 338);
+  l.minWidth = 224;
+  l.minHeight = 170;
+  ui::Form form(l);
+  form.ShowForm();
+  // What the system asks before the user's dragging of the frame.
+  MINMAXINFO mm = {};
+  SendMessageW(form.Handle(), WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&mm));
+  EXPECT_EQ(mm.ptMinTrackSize.x, 224);
+  EXPECT_EQ(mm.ptMinTrackSize.y, 170);
+  int resized = 0;
+  form.OnResize = [&](ui::Form&) { ++resized; };
+  form.SetClientSize(300, 200);
+  EXPECT_EQ(resized, 1);
+  EXPECT_EQ(form.ClientWidth(), 300);
+  form.Hide();
+}
+
 TEST_F(Forms, TheApplicationMinimisesAndComesBack) {
   ui::Form form(uitest::PlainLayout());
   ui::Application& app = ui::Application::Get();
