@@ -149,6 +149,8 @@ void Application::Restore() {
   }
 }
 
+bool Application::Minimized() const { return mainForm_ && IsIconic(mainForm_->Handle()); }
+
 void Application::HandleException(std::exception_ptr error) {
   std::string text = "Unknown error";
   try {

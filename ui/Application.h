@@ -54,6 +54,7 @@ class Application {
   void ClearTerminated();
   void Minimize();
   void Restore();
+  bool Minimized() const;  // the main form is minimised
 
   // The program loses or gains the activation (another program became active, or it came back).
   std::function<void()> OnDeactivate;

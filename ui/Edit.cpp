@@ -103,4 +103,15 @@ void Memo::SetLines(const std::vector<std::string>& lines) {
   SetText(text);
 }
 
+int Memo::CharAtPos(int x, int y) const {
+  if (GetWindowTextLengthW(hwnd_) == 0) return -1;
+  // Low word: the character index (of the first 65536); high word: the line.
+  const LRESULT r = SendMessageW(hwnd_, EM_CHARFROMPOS, 0, MAKELPARAM(x, y));
+  return static_cast<int>(LOWORD(r));
+}
+
+int Memo::FirstVisibleLine() const { return static_cast<int>(SendMessageW(hwnd_, EM_GETFIRSTVISIBLELINE, 0, 0)); }
+
+void Memo::ScrollLines(int lines) { SendMessageW(hwnd_, EM_LINESCROLL, 0, lines); }
+
 }  // namespace ui

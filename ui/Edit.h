@@ -43,6 +43,13 @@ class Memo : public Edit {
   std::vector<std::string> Lines() const;
   int LineCount() const;
   void SetLines(const std::vector<std::string>& lines);  // joined with CR LF
+
+  // The character nearest to a client point (its index in the text), as a click would put the
+  // caret there; -1 when the control has no text.
+  int CharAtPos(int x, int y) const;
+  // The first line shown, and scrolling by whole lines (negative: up).
+  int FirstVisibleLine() const;
+  void ScrollLines(int lines);
 };
 
 }  // namespace ui

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Application.h"
+#include "Win32Text.h"
 
 namespace ui {
 namespace {
@@ -90,6 +91,18 @@ void Form::SetClientSize(int width, int height) {
 void Form::SetStayOnTop(bool on) {
   stayOnTop_ = on;
   SetWindowPos(hwnd_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+int Form::TextWidth(const Font& font, const std::string& text) const {
+  HDC dc = GetDC(hwnd_);
+  if (!dc) return 0;
+  const HGDIOBJ old = SelectObject(dc, font.Handle());
+  const std::wstring wide = rt::Widen(text);
+  SIZE size = {0, 0};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(hwnd_, dc);
+  return size.cx;
 }
 
 void Form::SetActiveControl(WinControl* control) {

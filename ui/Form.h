@@ -59,6 +59,8 @@ class Form : public WinControl {
   void SetClientSize(int width, int height);
   void SetStayOnTop(bool on);
   bool StayOnTop() const { return stayOnTop_; }
+  // The measuring surface: the width of a text in a font, on this window's own drawing surface.
+  int TextWidth(const Font& font, const std::string& text) const;
 
   // Enter presses the default button, Esc the cancel button.
   void SetDefaultButton(WinControl* button) { defaultButton_ = button; }

@@ -13,6 +13,7 @@
 #include "Form.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "PopupMenu.h"
 #include "StringGrid.h"
 
 namespace {
@@ -100,6 +101,20 @@ class Showcase : public ui::Form {
 
 void CALLBACK End(HWND, UINT, UINT_PTR, DWORD) { ui::Application::Get().Terminate(); }
 
+// The back history as a menu, opened under the button.
+Showcase* shown = nullptr;
+void CALLBACK OpenMenu(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  static ui::PopupMenu menu(shown);
+  menu.AnimateLeftToRight = menu.AnimateTopToBottom = true;
+  menu.trackButton = ui::TrackButton::Left;
+  for (const char* s : {"άνθρωπος", "Tom & Jerry *", "καλημέρα", "ΑΘΗΝΑ", "well-known"}) menu.Add(s);
+  menu.Item(2).Enabled = false;
+  POINT at = {500, 205};
+  ClientToScreen(shown->Handle(), &at);
+  menu.Popup(at.x, at.y);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -115,6 +130,8 @@ int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 20;
   SetTimer(nullptr, 0, static_cast<UINT>(seconds) * 1000, End);
   form.ShowForm();
+  shown = &form;
+  if (argc > 2 && std::string(argv[2]) == "menu") SetTimer(nullptr, 0, 300, OpenMenu);
   // The mouse rests on the button, so its hint shows.
   POINT at = {540, 190};
   ClientToScreen(form.Handle(), &at);

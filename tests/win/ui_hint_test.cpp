@@ -133,6 +133,30 @@ TEST_F(Hints, AListsHintFollowsTheItemUnderTheMouseAndKeepsItsLineBreaks) {
   form.Hide();
 }
 
+// The tooltip control keeps a tracking tooltip on the screen by itself; the hint relies on it.
+TEST_F(Hints, AHintAtTheScreensEdgeStaysOnTheScreen) {
+  ui::FormLayout l = uitest::PlainLayout(200, 60);
+  l.position = ui::Position::Designed;
+  ui::Form form(l);
+  ui::Button button(&form, Props("Exit_Button").At(100, 20, 90, 30).Hint("Έξοδος από το λεξικό"));
+  form.ShowForm();
+  const int w = GetSystemMetrics(SM_CXSCREEN), h = GetSystemMetrics(SM_CYSCREEN);
+  RECT outer;
+  GetWindowRect(form.Handle(), &outer);
+  SetWindowPos(form.Handle(), nullptr, w - (outer.right - outer.left), h - (outer.bottom - outer.top), 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER);
+  Pump(50);
+  const POINT at = OnScreen(button.Handle(), 85, 25);
+  MouseMoveTo(at);
+  ASSERT_TRUE(PumpUntil(HintShown, 2000));
+  RECT r;
+  GetWindowRect(ui::Application::Get().HintHandle(), &r);
+  EXPECT_LE(r.bottom, h);
+  EXPECT_LE(r.right, w);
+  EXPECT_LT(r.bottom, at.y) << "above the cursor";
+  form.Hide();
+}
+
 TEST_F(Hints, AControlDestroyedUnderItsHintTakesTheHintAlong) {
   ui::Form form(uitest::PlainLayout());
   auto button = std::make_unique<ui::Button>(&form, Props("Exit_Button").At(20, 20, 60, 30).Hint("Έξοδος"));

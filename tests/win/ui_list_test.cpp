@@ -93,6 +93,8 @@ TEST_F(Lists, OnClickFiresForTheUsersSelectionNotForTheProgramsOne) {
   for (const char* s : {"α", "β", "γ", "δ"}) list.Add(s);
   std::vector<int> clicks;
   list.OnClick = [&](ui::Control&) { clicks.push_back(list.ItemIndex()); };
+  std::vector<uint16_t> keys;
+  list.OnKeyDown = [&](ui::Control&, uint16_t& key, ui::Shift) { keys.push_back(key); };
   form.ShowForm();
   list.SetItemIndex(1);
   Pump();
@@ -106,6 +108,7 @@ TEST_F(Lists, OnClickFiresForTheUsersSelectionNotForTheProgramsOne) {
   Click(list.Handle(), 20, 3 * 16 + 5);  // the same item again is a click too
   Pump();
   EXPECT_EQ(clicks, (std::vector<int>{2, 3, 3}));
+  EXPECT_EQ(keys, (std::vector<uint16_t>{VK_DOWN}));
   form.Hide();
 }
 
