@@ -44,12 +44,15 @@ bool ToConsoleCodePage(const std::string& line, std::string& out) {
   }
   BOOL lost = FALSE;
   const UINT cp = GetOEMCP();
-  const int n = WideCharToMultiByte(cp, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), nullptr, 0,
-                                    nullptr, &lost);  // 0 on failure
+  // UTF-8 (a console set to it) can name every character, and takes neither flags nor a lost flag.
+  const bool utf8 = cp == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  BOOL* lostFlag = utf8 ? nullptr : &lost;
+  const int n = WideCharToMultiByte(cp, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
+                                    lostFlag);  // 0 on failure
   if (n <= 0 || lost) return false;
   out.assign(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(cp, WC_NO_BEST_FIT_CHARS, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr,
-                      &lost);
+  WideCharToMultiByte(cp, flags, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, lostFlag);
   return !lost;
 }
 }  // namespace
@@ -260,8 +263,9 @@ void TEntryForm::UninstallLabelClick(ui::Control&) {
           bool fits = true;
           for (std::string& line : lines) fits = fits && ToConsoleCodePage(line, line);
           if (!fits) lines.clear();
-          // Nothing to remove, or a folder the command interpreter cannot be given safely.
-          if (d.empty() || lines.empty()) {
+          // Nothing to remove, no desktop folder to write the batch file to, or a folder the
+          // command interpreter cannot be given safely.
+          if (d.empty() || desk.empty() || lines.empty()) {
             ui::ShowMessage(kUninstallProblems);
           } else {
             DeleteDesktopFile("Velmoria.lnk");

@@ -41,10 +41,15 @@ void CreateDesktopShortcut(const std::string& target, const std::string& argumen
   ComRef<IPersistFile> file;
   if (FAILED(link.p->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file.p))))
     throw std::runtime_error("Cannot save the shell link");
+  const std::string desktop = GetDesktopDir();
+  if (desktop.empty()) throw std::runtime_error("The desktop folder is not known");
   link.p->SetPath(rt::Widen(target).c_str());
   link.p->SetArguments(rt::Widen(arguments).c_str());
   link.p->SetWorkingDirectory(rt::Widen(workingDir).c_str());
-  file.p->Save(rt::Widen(GetDesktopDir() + "\\" + linkName).c_str(), FALSE);
+  file.p->Save(rt::Widen(desktop + "\\" + linkName).c_str(), FALSE);
 }
 
-void DeleteDesktopFile(const std::string& name) { rt::RemoveFile(GetDesktopDir() + "\\" + name); }
+void DeleteDesktopFile(const std::string& name) {
+  const std::string desktop = GetDesktopDir();
+  if (!desktop.empty()) rt::RemoveFile(desktop + "\\" + name);
+}

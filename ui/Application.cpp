@@ -22,6 +22,8 @@ Application& Application::Get() {
 
 void Application::Initialize() {
   if (hwnd_) return;
+  // An empty floppy or disc drive is a failed call, not a system message box.
+  SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   CoInitialize(nullptr);  // the shell-link object needs COM; S_FALSE when already initialised
   INITCOMMONCONTROLSEX icc = {sizeof icc, ICC_WIN95_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&icc);
@@ -151,19 +153,23 @@ void Application::Restore() {
 
 bool Application::Minimized() const { return mainForm_ && IsIconic(mainForm_->Handle()); }
 
-void Application::HandleException(std::exception_ptr error) {
-  std::string text = "Unknown error";
+void Application::HandleException(std::exception_ptr error) noexcept {
+  // Runs inside a window procedure's catch: nothing may leave it.
   try {
-    std::rethrow_exception(error);
-  } catch (const std::exception& e) {
-    text = e.what();
+    std::string text = "Unknown error";
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      text = e.what();
+    } catch (...) {
+    }
+    if (OnException) {
+      OnException(text);
+      return;
+    }
+    MessageBox(text, title_, MB_OK | MB_ICONERROR);
   } catch (...) {
   }
-  if (OnException) {
-    OnException(text);
-    return;
-  }
-  MessageBox(text, title_, MB_OK | MB_ICONERROR);
 }
 
 void Application::FormGone(Form* form) {

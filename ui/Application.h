@@ -61,7 +61,7 @@ class Application {
   std::function<void()> OnActivate;
 
   // The standard error report: a message box with the exception's text.
-  void HandleException(std::exception_ptr error);
+  void HandleException(std::exception_ptr error) noexcept;
   std::function<void(const std::string& text)> OnException;  // replaces the message box (tests)
 
   // Tests: called with every modal window that opens, from inside its modal loop.

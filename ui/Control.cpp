@@ -127,7 +127,8 @@ void Control::SetColor(Color color) {
 }
 
 void Control::Click() {
-  if (OnClick) OnClick(*this);
+  // A copy: the handler may replace or clear OnClick while it runs.
+  if (Event handler = OnClick) handler(*this);
 }
 
 void Control::BringToFront() {}
@@ -334,9 +335,9 @@ bool WinControl::RouteMouse(UINT msg, WPARAM, LPARAM lp) {
     }
     case WM_LBUTTONUP: {
       GraphicControl* g = mouseDown_;
-      if (!g) return false;
       mouseDown_ = nullptr;
-      ReleaseCapture();
+      if (GetCapture() == hwnd_ && (g || !previous_)) ReleaseCapture();  // ours, even if g is gone
+      if (!g) return false;
       g->MouseUp(CurrentShift(), x - g->Left(), y - g->Top());
       if (g->GetBounds().Contains(x, y) && g->Visible() && g->Enabled()) g->Click();
       return true;
@@ -366,12 +367,23 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     case WM_CHAR:
-      if (OnKeyPress && wp < 256) {
-        char key = static_cast<char>(wp);
+      // The character arrives in UTF-16; the handler sees (and may change) its cp1253 byte.
+      if (OnKeyPress) {
+        const wchar_t wide[2] = {static_cast<wchar_t>(wp), 0};
+        const std::string narrow = rt::Narrow(wide, 1);
+        char key = narrow.size() == 1 ? narrow[0] : '?';
+        const char before = key;
         OnKeyPress(*this, key);
         if (key == 0) return 0;
-        wp = static_cast<unsigned char>(key);
+        if (key != before) {
+          const std::wstring back = rt::Widen(std::string(1, key));
+          if (!back.empty()) wp = back[0];
+        }
       }
+      break;
+    case WM_CAPTURECHANGED:
+      // A dialog or another program took the mouse while a button was down on a graphic child.
+      if (reinterpret_cast<HWND>(lp) != hwnd_) mouseDown_ = nullptr;
       break;
     case WM_MOUSEMOVE:
       // The handler first: it may set the hint for the point (a list's item).
@@ -497,7 +509,12 @@ void WinControl::PaintChildren(HDC dc, const RECT& area) {
     if (!IntersectRect(&hit, &r, &area)) continue;
     const int saved = SaveDC(dc);
     IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
-    g->Paint(dc);
+    try {
+      g->Paint(dc);
+    } catch (...) {
+      // A picture that cannot be painted leaves its place empty; reporting it from here would
+      // repaint, and report, again and again.
+    }
     RestoreDC(dc, saved);
   }
 }

@@ -44,7 +44,7 @@ void DrawFolder(HDC dc, int x, int y, bool open, bool selected) {
 DirectoryListBox::DirectoryListBox(WinControl* parent, const Props& props) : WinControl(parent) {
   color_ = clWindow;
   CreateHandle(L"LISTBOX",
-               LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0);
+               LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 0);
   Apply(props);
   directory_ = FullPath(rt::CurrentDir());
   Fill();
@@ -84,7 +84,7 @@ void DirectoryListBox::Fill() {
   const int subLevel = static_cast<int>(items_.size());
   // The subfolders, sorted without regard to case.
   std::vector<std::string> subs;
-  const std::string base = directory_.back() == '\\' ? directory_ : directory_ + "\\";
+  const std::string base = !directory_.empty() && directory_.back() == '\\' ? directory_ : directory_ + "\\";
   WIN32_FIND_DATAW fd;
   HANDLE h = FindFirstFileW(rt::Widen(base + "*").c_str(), &fd);  // INVALID_HANDLE_VALUE when none
   if (h != INVALID_HANDLE_VALUE) {

@@ -32,8 +32,12 @@ struct DisabledWindows {
 BOOL CALLBACK DisableOthers(HWND hwnd, LPARAM lp) {
   auto* d = reinterpret_cast<DisabledWindows*>(lp);
   if (hwnd != d->keep && IsWindowVisible(hwnd) && IsWindowEnabled(hwnd)) {
+    try {
+      d->list.push_back(hwnd);  // first, so a window disabled is always enabled again
+    } catch (...) {
+      return FALSE;
+    }
     EnableWindow(hwnd, FALSE);
-    d->list.push_back(hwnd);
   }
   return TRUE;
 }

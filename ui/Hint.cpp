@@ -103,7 +103,18 @@ void CALLBACK HideNow(HWND, UINT, UINT_PTR, DWORD) {
   hint.phase = Phase::Expired;
 }
 
+void Show();
+
+// Timer procedures are called by the system: nothing may unwind through it.
 void CALLBACK ShowNow(HWND, UINT, UINT_PTR, DWORD) {
+  try {
+    Show();
+  } catch (...) {
+    hint.phase = Phase::Idle;
+  }
+}
+
+void Show() {
   Stop(hint.showTimer);
   hint.phase = Phase::Idle;
   const std::string text = HintOf(hint.target);
@@ -144,10 +155,13 @@ Control* ControlUnderCursor() {
 // The cursor can leave a control without a mouse move reaching us (onto another program, or when
 // windows move under it): the hint then goes, or passes to the control now under the cursor.
 void CALLBACK Poll(HWND, UINT, UINT_PTR, DWORD) {
-  Control* under = ControlUnderCursor();
-  if (under == hint.target) return;
-  Forget();
-  if (under) Application::Get().HintTarget(under, under->Parent());
+  try {
+    Control* under = ControlUnderCursor();
+    if (under == hint.target) return;
+    Forget();
+    if (under) Application::Get().HintTarget(under, under->Parent());
+  } catch (...) {
+  }
 }
 
 }  // namespace

@@ -159,24 +159,54 @@ void Picture::LoadFromResource(const std::string& name) {
 }
 
 void Picture::DecodeBitmap(const unsigned char* data, size_t size) {
-  if (size < sizeof(BITMAPFILEHEADER) + sizeof(BITMAPINFOHEADER)) throw std::runtime_error("Bitmap too short");
+  // Every size is checked against the file before anything is read: a damaged picture on the disc
+  // is an error, never a read past the data.
+  constexpr size_t kFileHeader = sizeof(BITMAPFILEHEADER);
+  constexpr int kMaxSide = 16384;
+  if (size < kFileHeader + sizeof(BITMAPCOREHEADER)) throw std::runtime_error("Bitmap too short");
   BITMAPFILEHEADER fh;
   std::memcpy(&fh, data, sizeof fh);
-  if (fh.bfType != 0x4D42 || fh.bfOffBits >= size) throw std::runtime_error("Not a Windows bitmap");
-  // The info header with its colour table, copied so that it is aligned.
-  std::vector<unsigned char> info(data + sizeof fh, data + fh.bfOffBits);
-  BITMAPINFOHEADER ih;
-  std::memcpy(&ih, info.data(), sizeof ih);
-  if (ih.biSize < sizeof(BITMAPINFOHEADER) && ih.biSize != sizeof(BITMAPCOREHEADER))
+  if (fh.bfType != 0x4D42 || fh.bfOffBits >= size || fh.bfOffBits < kFileHeader + sizeof(BITMAPCOREHEADER))
+    throw std::runtime_error("Not a Windows bitmap");
+  DWORD headerSize;
+  std::memcpy(&headerSize, data + kFileHeader, sizeof headerSize);
+  const bool core = headerSize == sizeof(BITMAPCOREHEADER);
+  if (!core && (headerSize < sizeof(BITMAPINFOHEADER) || kFileHeader + headerSize > fh.bfOffBits))
     throw std::runtime_error("Unsupported bitmap header");
-  int width = ih.biWidth, height = ih.biHeight < 0 ? -ih.biHeight : ih.biHeight;
-  if (ih.biSize == sizeof(BITMAPCOREHEADER)) {
+  // The info header with its colour table, copied so that it is aligned.
+  std::vector<unsigned char> info(data + kFileHeader, data + fh.bfOffBits);
+  long width, height;
+  unsigned bits, compression = BI_RGB, colours, entry;
+  size_t masks = 0;
+  if (core) {
     BITMAPCOREHEADER ch;
     std::memcpy(&ch, info.data(), sizeof ch);
     width = ch.bcWidth;
     height = ch.bcHeight;
+    bits = ch.bcBitCount;
+    colours = bits <= 8 ? 1u << bits : 0;
+    entry = 3;
+  } else {
+    BITMAPINFOHEADER ih;
+    std::memcpy(&ih, info.data(), sizeof ih);
+    width = ih.biWidth;
+    height = ih.biHeight < 0 ? -static_cast<long>(ih.biHeight) : ih.biHeight;
+    bits = ih.biBitCount;
+    compression = ih.biCompression;
+    colours = ih.biClrUsed ? ih.biClrUsed : (bits <= 8 ? 1u << bits : 0);
+    entry = 4;
+    if (compression == BI_BITFIELDS && headerSize == sizeof(BITMAPINFOHEADER)) masks = 12;
   }
-  Allocate(width, height);
+  if (compression != BI_RGB && compression != BI_BITFIELDS) throw std::runtime_error("Compressed bitmaps are not read");
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 16 && bits != 24 && bits != 32)
+    throw std::runtime_error("Unsupported bitmap depth");
+  if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || (bits <= 8 && colours > 256u))
+    throw std::runtime_error("Unsupported bitmap size");
+  if (headerSize + masks + static_cast<size_t>(colours) * entry > info.size())
+    throw std::runtime_error("Bitmap colour table cut short");
+  const size_t stride = ((static_cast<size_t>(width) * bits + 31) / 32) * 4;
+  if (size - fh.bfOffBits < stride * static_cast<size_t>(height)) throw std::runtime_error("Bitmap cut short");
+  Allocate(static_cast<int>(width), static_cast<int>(height));
   HDC screen = GetDC(nullptr);
   const int rows = SetDIBits(screen, bitmap_, 0, static_cast<UINT>(height), data + fh.bfOffBits,
                              reinterpret_cast<BITMAPINFO*>(info.data()), DIB_RGB_COLORS);  // 0 on failure
@@ -200,12 +230,21 @@ void Picture::DecodeJpeg(const unsigned char* data, size_t size) {
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
   jpeg_read_header(&cinfo, TRUE);
+  if (cinfo.image_width == 0 || cinfo.image_height == 0 || cinfo.image_width > 8192 || cinfo.image_height > 8192) {
+    jpeg_destroy_decompress(&cinfo);
+    throw std::runtime_error("Unsupported JPEG picture size");
+  }
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   width = static_cast<int>(cinfo.output_width);
   height = static_cast<int>(cinfo.output_height);
-  pixels.resize(static_cast<size_t>(width) * height);
-  row.resize(static_cast<size_t>(width) * 3);
+  try {
+    pixels.resize(static_cast<size_t>(width) * height);
+    row.resize(static_cast<size_t>(width) * 3);
+  } catch (...) {
+    jpeg_destroy_decompress(&cinfo);
+    throw;
+  }
   while (cinfo.output_scanline < cinfo.output_height) {
     const int y = static_cast<int>(cinfo.output_scanline);
     JSAMPROW rows[1] = {row.data()};

@@ -52,7 +52,9 @@ void RichEdit::LoadFromStream(MemoryStream& stream) {
   es.pfnCallback = ReadStream;
   const bool rtf = stream.Size() - stream.Position() >= 5 &&
                    stream.Bytes().compare(stream.Position(), 5, "{\\rtf") == 0;
-  SendMessageW(hwnd_, EM_STREAMIN, rtf ? SF_RTF : SF_TEXT, reinterpret_cast<LPARAM>(&es));
+  // Plain text is code page 1253 whatever the system's ANSI code page is.
+  const WPARAM format = rtf ? SF_RTF : (SF_TEXT | SF_USECODEPAGE | (1253u << 16));
+  SendMessageW(hwnd_, EM_STREAMIN, format, reinterpret_cast<LPARAM>(&es));
   if (es.dwError != 0) throw std::runtime_error("The rich edit control refused the text");
 }
 

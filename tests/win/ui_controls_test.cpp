@@ -82,6 +82,42 @@ TEST_F(UiControls, BitmapFilesLoadByTheirExtensionAndCopiesAreDeep) {
   EXPECT_EQ(q.Width(), 4);
 }
 
+TEST_F(UiControls, DamagedBitmapsAreErrorsNotReadsPastTheFile) {
+  Scratch s("bitmaps_damaged");
+  ui::Picture p;
+  p.Create(40, 30, RGB(10, 20, 30));
+  p.SaveToBitmapFile(s.Path("good.bmp"));
+  const std::string good = ReadAll(s.Path("good.bmp"));
+  auto patched = [&](size_t at, uint32_t value, size_t bytes) {
+    std::string b = good;
+    for (size_t i = 0; i < bytes; ++i) b[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+    return b;
+  };
+  struct Case {
+    const char* what;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"pixels cut short", good.substr(0, good.size() - 100)},
+      {"header only", good.substr(0, 54)},
+      {"pixel offset inside the file header", patched(10, 20, 4)},
+      {"header size beyond the pixel offset", patched(14, 200, 4)},
+      {"run-length compressed", patched(30, 1, 4)},
+      {"width far too large", patched(18, 0x7FFFFFFF, 4)},
+      {"height zero", patched(22, 0, 4)},
+      {"eight bits without room for the colour table", patched(28, 8, 2)},
+  };
+  for (const Case& c : cases) {
+    WriteAll(s.Path("bad.bmp"), c.bytes);
+    ui::Picture q;
+    EXPECT_ANY_THROW(q.LoadFromFile(s.Path("bad.bmp"))) << c.what;
+  }
+  ui::Picture ok;
+  WriteAll(s.Path("again.bmp"), good);
+  ok.LoadFromFile(s.Path("again.bmp"));
+  EXPECT_EQ(ok.Width(), 40);
+}
+
 TEST_F(UiControls, JpegFromResourceAndFile) {
   ui::Picture bg;
   bg.LoadFromResource("ENTRY_BACKGROUND");

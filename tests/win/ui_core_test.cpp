@@ -109,6 +109,24 @@ TEST_F(UiCore, TypedCharactersReachTheEditAsCp1253) {
   EXPECT_EQ(dialog.changes, 3);
 }
 
+TEST_F(UiCore, KeyPressSeesAndChangesCp1253Characters) {
+  TestDialog dialog;
+  std::string seen;
+  dialog.Name_Edit.OnKeyPress = [&](ui::Control&, char& key) {
+    seen += key;
+    if (key == "α"[0]) key = "ω"[0];  // the handler may replace the character
+    if (key == 'x') key = 0;           // or swallow it
+  };
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog&) {
+    dialog.Name_Edit.SetFocus();
+    for (wchar_t ch : std::wstring(L"\u03b1x\u03bb")) PostMessageW(dialog.Name_Edit.Handle(), WM_CHAR, ch, 1);
+    Key(dialog.Name_Edit.Handle(), VK_RETURN);
+  });
+  EXPECT_EQ(dialog.ShowModal(), ui::mrOk);
+  EXPECT_EQ(seen.substr(0, 3), "αxλ");
+  EXPECT_EQ(dialog.Name_Edit.Text(), "ωλ");
+}
+
 TEST_F(UiCore, MessageBoxIsAnsweredThroughTheHook) {
   std::string seenText, seenCaption;
   ui::Application::Get().SetTitle("Velmoria");
