@@ -309,7 +309,8 @@ void ClearEntryDisplay() {
   f.Entry_Label.SetText("");
   f.Entries_List.Clear();
   f.EntryIndexes.Clear();
-  f.Description_Text.SetText("");
+  // An empty pane stays as it is: every change of the text costs a scroll bar update.
+  if (GetWindowTextLengthW(f.Description_Text.Handle()) != 0) f.Description_Text.SetText("");
   f.ModifyEntryItem.Enabled = false;
   f.DeleteEntryItem.Enabled = false;
 }

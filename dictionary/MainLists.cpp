@@ -20,6 +20,8 @@ void TMainLex::FillEntriesList(const std::string& mode, int32_t position, const 
                                bool userEntries) {
   try {
     HourGlass hourglass(SavedCursor);
+    // The list is emptied and filled without painting in between: one repaint at the end.
+    ui::ListBox::Update batch(Entries_List);
     const std::string text = TrimText(Entry_Text.Text());
     if (!text.empty()) {
       // The history's one entry is looked up in the index its caption's language gives, the same

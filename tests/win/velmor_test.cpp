@@ -418,6 +418,29 @@ TEST_F(Velmor, BackAndForwardWalkTheHistoryThroughButtonsAndMenus) {
   f->Hide();
 }
 
+// A Greek headword that begins with digits is recorded from the Greek index, and going back looks
+// it up there again (its first character alone would choose English).
+TEST_F(Velmor, GoingBackToAGreekHeadwordThatBeginsWithDigitsShowsThatEntry) {
+  auto f = Open();
+  Retype(*f, L"\u03b4\u03b5\u03ba\u03b5\u03bc\u03b2\u03c1\u03af\u03bf\u03c5");  // δεκεμβρίου
+  int item = -1;
+  for (int i = 0; i < f->Entries_List.Count(); ++i)
+    if (f->Entries_List.Item(i) == "26 Δεκεμβρίου") item = i;
+  ASSERT_GE(item, 0);
+  f->Entries_List.SetItemIndex(item);
+  f->Entries_ListClick(f->Entries_List);
+  const std::string text = f->Description_Text.Text();
+  ASSERT_FALSE(text.empty());
+  f->Entry_Text.SetText("cat");
+  f->Prev_Button.Click();
+  EXPECT_EQ(f->Entry_Text.Text(), "26 Δεκεμβρίου");
+  EXPECT_EQ(f->CurrentGreekMode(), 1);
+  EXPECT_EQ(f->Entry_Label.Text(), "26 Δεκεμβρίου");
+  EXPECT_EQ(f->Description_Text.Text(), text);
+  EXPECT_EQ(Captions(f->NextMenu), (Lines{"cat"}));
+  f->Hide();
+}
+
 TEST_F(Velmor, TheBackHistoryHoldsFifteenEntries) {
   auto f = Open();
   Retype(*f, L"ab");
