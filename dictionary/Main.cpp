@@ -89,6 +89,7 @@ TMainLex::TMainLex()
   Dorvakis_Label.Alignment = ui::Align::Right;
   ModifyEntryItem.Enabled = false;
   DeleteEntryItem.Enabled = false;
+  Entry_Text.SetMaxLength(0);
   // The back history pops up only through its button, chosen with the left button, opening
   // from its corner; the forward history is also the context menu of its narrow button.
   PrevMenu.AutoPopup = false;

@@ -24,6 +24,7 @@ TSearchForm::TSearchForm()
   } catch (...) {
     // The dialog works without its picture.
   }
+  for (ui::Edit* e : {&Start_Edit, &Contain_edit, &End_Edit}) e->SetMaxLength(0);
   ShortCuts_Combo.SetDropDownCount(12);
   // The tab order: the three edits, the subject field, OK, Cancel.
   SetWindowPos(ShortCuts_Combo.Handle(), End_Edit.Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

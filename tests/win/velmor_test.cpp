@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -587,6 +588,8 @@ TEST_F(Velmor, StartUpFindsTheUserFilesThroughTheDataFolderOrTheIniFile) {
 TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
   auto f = Open();
   const bool greekSystem = PRIMARYLANGID(GetUserDefaultLangID()) == LANG_GREEK;
+  std::printf("keyboard layouts: Greek %p, English %p\n", static_cast<void*>(GreekLayout),
+              static_cast<void*>(EnglishLayout));
   if (greekSystem) EXPECT_NE(GreekLayout, nullptr);
   else EXPECT_NE(EnglishLayout, nullptr);
   if (EnglishLayout) EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout);
