@@ -88,6 +88,21 @@ int main(int argc, char** argv) {
     for (const std::string& w : words) three.ms.push_back(lookUp(w));
     three.Print(greek ? "three-letter Greek words" : "three-letter English words");
   }
+  // The third keystroke of a word typed letter by letter (the entry of its first two letters may
+  // be on screen and is cleared first).
+  for (bool greek : {false, true}) {
+    Figures typed;
+    for (const std::string& w : Words(greek ? GreekIndex : EnglishIndex, greek)) {
+      f->Entry_Text.SetText(w.substr(0, 2));
+      app.ProcessMessages();
+      const double t0 = Now();
+      f->Entry_Text.SetText(w);
+      UpdateWindow(f->Handle());
+      typed.ms.push_back(Now() - t0);
+      app.ProcessMessages();
+    }
+    typed.Print(greek ? "third letter typed, Greek" : "third letter typed, English");
+  }
   Figures alpha;
   for (int r = 0; r < rounds * 3; ++r) alpha.ms.push_back(lookUp("\xE1"));
   std::printf("(the list of alpha holds %d items)\n", f->Entries_List.Count());
