@@ -21,7 +21,7 @@ std::string ReadBlock(rt::ByteFile& file, int32_t position, int32_t length) {
   return buffer;
 }
 
-std::string Trim(const std::string& s) {
+std::string TrimSpan(const std::string& s) {
   size_t b = 0, e = s.size();
   while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
   while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
@@ -41,6 +41,8 @@ bool IsPickLetter(unsigned char c) {
 }
 
 }  // namespace
+
+std::string TrimText(const std::string& s) { return TrimSpan(s); }
 
 std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t length,
                           const std::string& categoryPrefix, const std::string& supplementFile,
@@ -74,8 +76,8 @@ std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t l
 }
 
 bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, bool greek) {
-  if (!greek) return Lower(Trim(typed)) == Lower(storedKey);
-  return FoldGreek(Trim(GreekSearchKey(typed, 1))) == FoldGreek(storedKey);
+  if (!greek) return Lower(TrimSpan(typed)) == Lower(storedKey);
+  return FoldGreek(TrimSpan(GreekSearchKey(typed, 1))) == FoldGreek(storedKey);
 }
 
 int32_t ListKeySelection(uint16_t key, int32_t selection, int32_t count, int32_t page) {

@@ -4,6 +4,8 @@
 #   forms: notepad.bmp computer.bmp glyph_ok.bmp glyph_cancel.bmp glyph_close.bmp install.bmp
 #          uninstall.bmp logo.bmp rule.bmp background.jpg
 #   pages: menuN.bmp menuNc.bmp dorvN.bmp (N = 1..9)
+#   dictionary: flag_gr.bmp flag_en.bmp tool_*.bmp (toolbar glyphs) orangeline.bmp main_bg.jpg
+#          dorv_small.bmp search.bmp autotr.bmp cancel_autotr.bmp
 # Transparent bitmaps have their transparent colour in the bottom-left pixel; it is chosen near
 # the colour they lie on, so anti-aliased edges blend in.
 set -euo pipefail
@@ -168,3 +170,67 @@ for n in $(seq 1 9); do
     -fill '#f2c14e' -draw "circle 129,245 129,229" -fill "${colors[$i]}" "${FS[@]}" -pointsize 18 -annotate +5+233 "$n" \
     -gravity northwest -type TrueColor BMP3:dorv$n.bmp
 done
+
+# --- the dictionary's main window -------------------------------------------------------------------
+# Toolbar glyphs, 24 x 24 on the button face (transparent colour bottom left).
+g() { convert -size 24x24 xc:"$FACE" "$@"; }
+g -fill '#2f6db0' -stroke '#1c3f7a' -draw "polygon 20,12 9,4 9,9 3,9 3,15 9,15 9,20" \
+  -type TrueColor BMP3:tool_prev_r.bmp
+convert tool_prev_r.bmp -flop -type TrueColor BMP3:tool_prev.bmp
+g -fill '#2f6db0' -stroke '#1c3f7a' -draw "polygon 20,12 9,4 9,9 3,9 3,15 9,15 9,20" \
+  -type TrueColor BMP3:tool_next.bmp
+rm -f tool_prev_r.bmp
+convert -size 9x24 xc:"$FACE" -fill '#303030' -draw "polygon 1,10 8,10 4.5,14" -type TrueColor BMP3:tool_menu.bmp
+g -fill '#ffffff' -stroke '#606060' -draw "rectangle 3,2 14,16" -draw "rectangle 9,7 20,21" \
+  -stroke '#9ab8e0' -draw "line 11,11 18,11" -draw "line 11,14 18,14" -draw "line 11,17 18,17" \
+  -type TrueColor BMP3:tool_copy.bmp
+g -fill '#b08040' -stroke '#5a3a10' -draw "roundrectangle 3,4 17,21 2,2" -fill '#d0d0d0' -draw "rectangle 7,2 13,6" \
+  -fill '#ffffff' -stroke '#606060' -draw "rectangle 10,9 21,22" -type TrueColor BMP3:tool_paste.bmp
+g -fill '#d8d4c8' -stroke '#505050' -draw "rectangle 2,9 21,18" -fill '#ffffff' -draw "rectangle 6,2 17,9" \
+  -draw "rectangle 6,15 17,22" -fill '#40a040' -stroke none -draw "rectangle 17,11 19,12" -type TrueColor BMP3:tool_print.bmp
+g -fill none -stroke '#1c3f7a' -strokewidth 3 -draw "circle 10,10 10,4" -draw "line 14,14 21,21" \
+  -type TrueColor BMP3:tool_search.bmp
+g -fill '#fffbe6' -stroke '#8a7a50' -draw "rectangle 2,2 15,21" -stroke '#9ab8e0' -draw "line 5,7 12,7" \
+  -draw "line 5,11 12,11" -draw "line 5,15 12,15" -fill none -stroke '#c62020' -strokewidth 2 \
+  -draw "circle 15,13 15,8" -draw "line 18,17 22,22" -type TrueColor BMP3:tool_descr.bmp
+g -fill '#f2c14e' -stroke '#8a6d1e' -draw "polygon 13,1 5,13 11,13 9,23 19,9 13,9 16,1" -type TrueColor BMP3:autotr.bmp
+g -fill '#f2c14e' -stroke '#8a6d1e' -draw "polygon 13,1 5,13 11,13 9,23 19,9 13,9 16,1" \
+  -stroke '#c62020' -strokewidth 3 -draw "line 3,3 21,21" -type TrueColor BMP3:cancel_autotr.bmp
+convert -size 33x24 xc:"$FACE" -fill '#fffbe6' -stroke '#8a7a50' -draw "rectangle 3,2 18,21" -stroke '#9ab8e0' \
+  -draw "line 6,7 15,7" -draw "line 6,11 15,11" -draw "line 6,15 15,15" \
+  -stroke '#1c3f7a' -fill '#2f6db0' -draw "polygon 27,4 31,8 18,21 14,17" -fill '#f2c14e' -draw "polygon 14,17 18,21 12,23" \
+  -type TrueColor BMP3:tool_custom.bmp
+g -fill '#1c6a4a' -stroke '#0c3a20' -draw "rectangle 4,2 19,21" -fill '#ffffff' -stroke none \
+  "${FB[@]}" -pointsize 9 -annotate +5+15 'αβ' -type TrueColor BMP3:tool_shortcuts.bmp
+g -fill '#2f6db0' -stroke '#1c3f7a' -draw "circle 12,12 12,2" -fill '#ffffff' -stroke none \
+  "${FB[@]}" -pointsize 15 -annotate +8+18 '?' -type TrueColor BMP3:tool_help.bmp
+convert -size 16x16 xc:"$FACE" -fill '#c62020' -stroke '#6a1010' -draw "circle 8,6 8,2" -stroke '#404040' \
+  -strokewidth 2 -draw "line 8,9 8,15" -type TrueColor BMP3:tool_pin.bmp
+convert -size 30x24 xc:"$FACE" -fill '#8b5a2b' -stroke '#4a2e12' -draw "rectangle 3,2 16,22" \
+  -fill '#f2c14e' -stroke none -draw "rectangle 6,5 13,19" -fill '#4a2e12' -draw "rectangle 11,12 12,13" \
+  -fill '#c62020' -draw "polygon 17,12 28,12 22.5,6" -draw "polygon 17,12 28,12 22.5,18" -type TrueColor BMP3:tool_exit.bmp
+# The two flags, 36 x 24, with a one-pixel frame.
+stripes=()
+for i in 0 2 4 6 8; do stripes+=(-draw "rectangle 0,$((i * 24 / 9)) 35,$(( (i + 1) * 24 / 9 - 1))"); done
+convert -size 36x24 xc:'#ffffff' -fill '#0d5eaf' "${stripes[@]}" -draw "rectangle 0,0 13,13" -fill '#ffffff' \
+  -draw "rectangle 5,0 7,13" -draw "rectangle 0,5 13,7" -fill none -stroke '#404040' -draw "rectangle 0,0 35,23" \
+  -type TrueColor BMP3:flag_gr.bmp
+convert -size 36x24 xc:'#012169' -stroke '#ffffff' -strokewidth 5 -draw "line 0,0 35,23" -draw "line 35,0 0,23" \
+  -stroke '#c8102e' -strokewidth 2 -draw "line 0,0 35,23" -draw "line 35,0 0,23" \
+  -stroke '#ffffff' -strokewidth 7 -draw "line 18,0 18,23" -draw "line 0,12 35,12" \
+  -stroke '#c8102e' -strokewidth 4 -draw "line 18,0 18,23" -draw "line 0,12 35,12" \
+  -fill none -stroke '#404040' -strokewidth 1 -draw "rectangle 0,0 35,23" -type TrueColor BMP3:flag_en.bmp
+# The line under the toolbar (a content file of the disc), 592 x 2.
+convert -size 592x1 xc:'#f39c12' -size 592x1 xc:'#b8650a' -append -type TrueColor BMP3:orangeline.bmp
+# The background under the panes (JPEG), in the window's colour with a soft light.
+convert -size 592x293 gradient:'#8fa8ec'-'#6d88d8' \
+  \( -size 592x293 xc:none -fill '#ffffff18' -draw "ellipse 480,40 260,120 0,360" \) -composite \
+  -quality 90 main_bg.jpg
+# The publisher's small mark, 18 x 18, on the window's colour.
+convert -size 18x18 xc:'#7f96e4' -fill '#f2c14e' -stroke '#102a5c' -draw "roundrectangle 2,2 15,15 3,3" \
+  -fill "$NAVY" -stroke none -draw "rectangle 8,2 9,15" -type TrueColor BMP3:dorv_small.bmp
+# The search dialog's picture, 45 x 37: a magnifier over a list.
+convert -size 45x37 xc:"$FACE" -fill '#ffffff' -stroke '#606060' -draw "rectangle 3,3 28,33" -stroke '#9ab8e0' \
+  -draw "line 7,10 24,10" -draw "line 7,16 24,16" -draw "line 7,22 24,22" -draw "line 7,28 24,28" \
+  -fill '#ffffff60' -stroke '#1c3f7a' -strokewidth 3 -draw "circle 27,17 27,9" -draw "line 33,23 41,33" \
+  -type TrueColor BMP3:search.bmp

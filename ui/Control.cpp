@@ -508,7 +508,8 @@ void WinControl::PaintChildren(HDC dc, const RECT& area) {
     RECT r = {b.left, b.top, b.Right(), b.Bottom()}, hit;
     if (!IntersectRect(&hit, &r, &area)) continue;
     const int saved = SaveDC(dc);
-    IntersectClipRect(dc, r.left, r.top, r.right, r.bottom);
+    // Only the part to be repainted: a picture draws no more than that.
+    IntersectClipRect(dc, hit.left, hit.top, hit.right, hit.bottom);
     try {
       g->Paint(dc);
     } catch (...) {

@@ -307,10 +307,24 @@ void Picture::Draw(HDC dc, const RECT& d, bool transparent) const {
   }
   SelectedDC src(bitmap_);
   const int w = d.right - d.left, h = d.bottom - d.top;
+  if (w <= 0 || h <= 0) return;
+  // Only the source pixels that cover the clip box are stretched: a small repaint over a large
+  // picture costs a small stretch. [sx, sr) x [sy, sb) are whole source pixels; [dl, dr) x
+  // [dt, db) is where the full stretch puts them.
+  RECT part = d, clip;
+  const int clipKind = GetClipBox(dc, &clip);  // ERROR (0) or NULLREGION: draw the whole
+  if (clipKind != ERROR && clipKind != NULLREGION && !IntersectRect(&part, &d, &clip)) return;
+  const auto scale = [](long long v, long long num, long long den, bool up) {
+    return static_cast<int>(up ? (v * num + den - 1) / den : v * num / den);
+  };
+  const int sx = scale(part.left - d.left, width_, w, false), sr = scale(part.right - d.left, width_, w, true);
+  const int sy = scale(part.top - d.top, height_, h, false), sb = scale(part.bottom - d.top, height_, h, true);
+  const int dl = d.left + scale(sx, w, width_, false), dr = d.left + scale(sr, w, width_, false);
+  const int dt = d.top + scale(sy, h, height_, false), db = d.top + scale(sb, h, height_, false);
   const int oldMode = SetStretchBltMode(dc, w == width_ && h == height_ ? COLORONCOLOR : HALFTONE);
   POINT origin;
   SetBrushOrgEx(dc, 0, 0, &origin);
-  StretchBlt(dc, d.left, d.top, w, h, src.dc, 0, 0, width_, height_, SRCCOPY);
+  StretchBlt(dc, dl, dt, dr - dl, db - dt, src.dc, sx, sy, sr - sx, sb - sy, SRCCOPY);
   SetBrushOrgEx(dc, origin.x, origin.y, nullptr);
   SetStretchBltMode(dc, oldMode);
 }

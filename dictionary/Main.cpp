@@ -1,0 +1,317 @@
+// TMainLex: the window with its controls and pictures, start-up (the program folder, the keyboard
+// layouts, the user's files, the loads), the input language and the emptied display.
+#include "Main.h"
+
+#include "Application.h"
+#include "Files.h"
+#include "Folders.h"
+#include "ListScans.h"
+#include "MainLex.h"
+#include "Screen.h"
+#include "WendleLib.h"
+#include "Win32Text.h"
+
+namespace L = forms::MainLex;
+
+TMainLex* MainLex = nullptr;
+HWND NextClipboardViewer = nullptr;
+std::string ListMode;
+std::string SearchStart, SearchContain, SearchEnd, SearchCategory;
+HKL GreekLayout = nullptr, EnglishLayout = nullptr;
+const std::string CategoryFilter;
+
+namespace {
+ui::Memo::Options DescriptionOptions() {
+  ui::Memo::Options o;
+  o.readOnly = true;
+  o.vScroll = true;
+  o.wordWrap = true;
+  o.wantReturns = false;
+  return o;
+}
+ui::ListBox::Options ListOptions() {
+  ui::ListBox::Options o;
+  o.itemHeight = 16;
+  o.integralHeight = true;
+  return o;
+}
+}  // namespace
+
+TMainLex::TMainLex()
+    : Form(L::Layout()),
+      WholeLex_Button(this, L::WholeLex_Button()),
+      Help_Button(this, L::Help_Button()),
+      Fill_List_Button(this, L::Fill_List_Button()),
+      DescrSearch_Button(this, L::DescrSearch_Button()),
+      PrevMenu(this),
+      Main_Image(this, L::Main_Image()),
+      Entry_Label(this, L::Entry_Label()),
+      Copy_Button(this, L::Copy_Button()),
+      Lang_Button(this, L::Lang_Button()),
+      NextMenu(this),
+      Print_Button(this, L::Print_Button()),
+      Paste_Button(this, L::Paste_Button()),
+      Prev_Button(this, L::Prev_Button()),
+      Next_Button(this, L::Next_Button()),
+      PrevMenu_Button(this, L::PrevMenu_Button()),
+      NextMenu_Button(this, L::NextMenu_Button()),
+      Exit_Button(this, L::Exit_Button()),
+      Line_Image(this, L::Line_Image()),
+      Pin_Button(this, L::Pin_Button()),
+      Search_Button(this, L::Search_Button()),
+      ShortCuts_Button(this, L::ShortCuts_Button()),
+      DorvImage(this, L::DorvImage()),
+      Dorvakis_Label(this, L::Dorvakis_Label()),
+      GrImage(this, L::GrImage()),
+      EnImage(this, L::EnImage()),
+      CopyrightLabel(this, L::CopyrightLabel()),
+      Clipboard_Edit(this, L::Clipboard_Edit()),
+      AutoTranslate_Button(this, L::AutoTranslate_Button()),
+      AutoTrImage(this, L::AutoTrImage()),
+      CancelAutoTrImage(this, L::CancelAutoTrImage()),
+      MiddleColor_Edit(this, L::MiddleColor_Edit(), false),
+      Description_Text(this, L::Description_Text(), DescriptionOptions()),
+      Entries_List(this, L::Entries_List(), ListOptions()),
+      Panel2(this, L::Panel2(), ui::Bevel::Lowered),
+      Entry_Text(this, L::Entry_Text(), false),
+      CustomEntries_Button(this, L::CustomEntries_Button()),
+      CustomEntriesMenu(this),
+      CustomEntriesItem(CustomEntriesMenu.Add(L::kCustomEntriesItem)),
+      InsertEntryItem(CustomEntriesMenu.Add(L::kInsertEntryItem)),
+      ModifyEntryItem(CustomEntriesMenu.Add(L::kModifyEntryItem)),
+      DeleteEntryItem(CustomEntriesMenu.Add(L::kDeleteEntryItem)) {
+  MainLex = this;
+  Main_Image.Stretch = true;
+  Line_Image.Stretch = true;
+  Entry_Label.Transparent = true;
+  Entry_Label.Alignment = ui::Align::Right;
+  DorvImage.Transparent = true;
+  Dorvakis_Label.Alignment = ui::Align::Right;
+  ModifyEntryItem.Enabled = false;
+  DeleteEntryItem.Enabled = false;
+  Entry_Text.SetMaxLength(0);
+  // The back history pops up only through its button, chosen with the left button, opening
+  // from its corner; the forward history is also the context menu of its narrow button.
+  PrevMenu.AutoPopup = false;
+  PrevMenu.trackButton = ui::TrackButton::Left;
+  PrevMenu.AnimateLeftToRight = PrevMenu.AnimateTopToBottom = true;
+  PrevMenu_Button.ContextMenu = &PrevMenu;
+  NextMenu.AutoPopup = true;
+  NextMenu_Button.ContextMenu = &NextMenu;
+  CustomEntriesMenu.AutoPopup = false;
+  LoadPictures();
+  SetDefaultButton(&Fill_List_Button);
+  SetActiveControl(&Entry_Text);
+  BindEvents();
+  FireCreate();
+}
+
+TMainLex::~TMainLex() {
+  FireDestroy();
+  if (MainLex == this) MainLex = nullptr;
+}
+
+void TMainLex::LoadPictures() {
+  struct Glyph {
+    ui::BitBtn& button;
+    const char* name;
+  };
+  const Glyph glyphs[] = {
+      {Help_Button, L::kHelpGlyph},       {DescrSearch_Button, L::kDescrSearchGlyph},
+      {Copy_Button, L::kCopyGlyph},       {Lang_Button, L::kBritishFlag},
+      {Print_Button, L::kPrintGlyph},     {Paste_Button, L::kPasteGlyph},
+      {Prev_Button, L::kPrevGlyph},       {Next_Button, L::kNextGlyph},
+      {PrevMenu_Button, L::kMenuGlyph},   {NextMenu_Button, L::kMenuGlyph},
+      {Exit_Button, L::kExitGlyph},       {Pin_Button, L::kPinGlyph},
+      {Search_Button, L::kSearchGlyph},   {ShortCuts_Button, L::kShortCutsGlyph},
+      {AutoTranslate_Button, L::kAutoTranslateGlyph}, {CustomEntries_Button, L::kCustomEntriesGlyph},
+  };
+  try {
+    for (const Glyph& g : glyphs) g.button.LoadGlyphFromResource(g.name);
+    GrImage.LoadFromResource(L::kGreekFlag);
+    EnImage.LoadFromResource(L::kBritishFlag);
+    AutoTrImage.LoadFromResource(L::kAutoTranslateGlyph);
+    CancelAutoTrImage.LoadFromResource(L::kCancelAutoTranslateGlyph);
+    Main_Image.LoadFromResource(L::kBackground);
+    DorvImage.LoadFromResource(L::kDorvMark);
+  } catch (...) {
+    // Without its pictures the window still works.
+  }
+}
+
+void TMainLex::BindEvents() {
+  OnCreate = [this](ui::Form& f) { FormCreate(f); };
+  OnShow = [this](ui::Form& f) { FormShow(f); };
+  OnDestroy = [this](ui::Form& f) { FormDestroy(f); };
+  Lang_Button.OnClick = [this](ui::Control& c) { Lang_ButtonClick(c); };
+  Fill_List_Button.OnClick = [this](ui::Control& c) { Fill_List_ButtonClick(c); };
+  Search_Button.OnClick = [this](ui::Control& c) { Search_ButtonClick(c); };
+  WholeLex_Button.OnClick = [this](ui::Control& c) { WholeLex_ButtonClick(c); };
+  Entries_List.OnClick = [this](ui::Control& c) { Entries_ListClick(c); };
+  Entry_Text.OnChange = [this](ui::Control& c) { Entry_TextChange(c); };
+  Entry_Text.OnKeyDown = [this](ui::Control& c, uint16_t& key, ui::Shift s) { Entry_TextKeyDown(c, key, s); };
+  Description_Text.OnDblClick = [this](ui::Control& c) { Description_TextDblClick(c); };
+  Prev_Button.OnClick = [this](ui::Control& c) { Prev_ButtonClick(c); };
+  Next_Button.OnClick = [this](ui::Control& c) { Next_ButtonClick(c); };
+  PrevMenu_Button.OnClick = [this](ui::Control& c) { PrevMenu_ButtonClick(c); };
+  NextMenu_Button.OnClick = [this](ui::Control& c) { NextMenu_ButtonClick(c); };
+}
+
+void TMainLex::FormCreate(ui::Form&) {
+  try {
+    AppDir = CurrentDirWithSlash();
+    rt::SetCurrentDir(AppDir);  // result not tested
+    FindKeyboardLayouts();
+    GreekMode = 0;
+    ActivateLanguageLayout();
+    SavedCursor = ui::Screen::GetCursor();
+    LocateUserFiles();
+  } catch (...) {
+    // Start-up reports nothing: the remaining steps are skipped.
+  }
+}
+
+void TMainLex::LocateUserFiles() {
+  std::string folder;
+  const std::string data = AppDir + "Data\\";
+  if (rt::FileExists(data + "VelmorC.tbo") || rt::FileExists(data + "VelmorHC.tbo")) {
+    folder = data;
+  } else {
+    const std::string inWindows = rt::WindowsDir(WindowsDirRoom) + "\\" + IniFileName;
+    if (rt::FileExists(inWindows)) IniPath = inWindows;
+    else if (rt::FileExists(IniFallbackPath)) IniPath = IniFallbackPath;
+    if (IniPath.empty() || !rt::FileExists(IniPath)) return;
+    std::string line;
+    rt::TextFile ini = rt::TextFile::OpenRead(IniPath);
+    if (!ini.Eof()) line = ini.ReadLine();
+    ini.Close();
+    if (line.empty()) return;
+    folder = line + "\\";  // taken as it stands: not trimmed, not tested
+  }
+  EnglishCustomData = folder + "VelmorC.tbo";
+  GreekCustomData = folder + "VelmorHC.tbo";
+  EnglishCustomIndex = folder + "VelmorIC.tbo";
+  GreekCustomIndex = folder + "VelmorHIC.tbo";
+  TempDataFile = folder + "templex.tbo";
+  TempIndexFile = folder + "tempi.tbo";
+}
+
+void TMainLex::FormShow(ui::Form&) {
+  try {
+    ui::Application::Get().SetTitle("Velmoria");
+    HighlightToolButton(-1);
+    SetWidth(Exit_Button.Left() + Exit_Button.Width() + 12);
+    Line_Image.LoadFromFile(AppDir + L::kLineFile);
+    EntryIndexes.Clear();
+    Supplements.clear();
+    LoadAbbreviations();
+    LoadIndexes(Supplements);
+    LoadCategories();
+    ClearEntryDisplay();
+    ListMode = "START";
+    ui::Screen::SetCursor(SavedCursor);
+  } catch (...) {
+    // Without the line's picture the window stays without data, as the loads are skipped.
+  }
+}
+
+void TMainLex::FormDestroy(ui::Form&) {
+  EntryIndexes.Clear();
+  ChangeClipboardChain(Handle(), NextClipboardViewer);
+}
+
+void TMainLex::HighlightToolButton(int n) {
+  ui::BitBtn* mains[14] = {&Lang_Button,   &Prev_Button,         &Next_Button,          &Copy_Button,
+                           &Paste_Button,  &Print_Button,        &Search_Button,        &DescrSearch_Button,
+                           &AutoTranslate_Button, &CustomEntries_Button, &ShortCuts_Button, &Help_Button,
+                           &Pin_Button,    &Exit_Button};
+  ui::BitBtn* menus[14] = {nullptr, &PrevMenu_Button, &NextMenu_Button};
+  for (int k = 0; k < 14; ++k) {
+    const L::ToolBounds& b = L::kToolGroups[k];
+    const bool raised = mains[k]->Top() == b.main.top - 1;
+    if (k + 1 == n) {
+      if (mains[k]->Top() != b.main.top) continue;
+      mains[k]->SetBounds(b.main.left - 1, b.main.top - 1, b.main.width + 2, b.main.height + 2);
+      mains[k]->BringToFront();
+      if (menus[k]) {
+        menus[k]->SetBounds(b.menu.left + 1, b.menu.top - 1, b.menu.width + 2, b.menu.height + 2);
+        menus[k]->BringToFront();
+      }
+    } else if (raised || n == -1) {
+      mains[k]->SetBounds(b.main);
+      if (menus[k]) menus[k]->SetBounds(b.menu);
+    }
+  }
+}
+
+// --- the input language ------------------------------------------------------------------------
+
+void TMainLex::FindKeyboardLayouts() {
+  try {
+    HKL layouts[20];
+    const int n = GetKeyboardLayoutList(20, layouts);  // 0 on failure
+    for (int i = 0; i < n && i < 20; ++i) {
+      ActivateKeyboardLayout(layouts[i], 0);
+      wchar_t name[KL_NAMELENGTH] = {};
+      GetKeyboardLayoutNameW(name);
+      const LCID locale = static_cast<LCID>(std::stoul(rt::Narrow(name), nullptr, 16));  // throws: ends the walk
+      wchar_t buffer[64] = {};
+      GetLocaleInfoW(locale, LOCALE_SENGLANGUAGE, buffer, 64);  // 0 on failure: empty
+      const std::string language = rt::Narrow(buffer, static_cast<int>(wcsnlen(buffer, 64)));
+      if (language == "Greek" && !GreekLayout) {
+        GreekLayout = layouts[i];
+        continue;
+      }
+      if ((language == "English" || language.empty()) && !EnglishLayout) EnglishLayout = layouts[i];
+    }
+  } catch (...) {
+    // The layouts found so far stay.
+  }
+}
+
+void TMainLex::ActivateLanguageLayout() { ActivateKeyboardLayout(GreekMode ? GreekLayout : EnglishLayout, 0); }
+
+void TMainLex::SetLanguage(uint8_t language) {
+  try {
+    if (language == 0 && GreekMode == 1) {
+      GreekMode = 0;
+      Lang_Button.SetGlyph(EnImage.GetPicture());
+    } else if (language == 1 && GreekMode == 0) {
+      GreekMode = 1;
+      Lang_Button.SetGlyph(GrImage.GetPicture());
+    }
+    ActivateLanguageLayout();
+  } catch (...) {
+  }
+}
+
+void TMainLex::DetectInputLanguage() {
+  try {
+    const std::string text = Entry_Text.Text();
+    if (text.empty()) return;
+    SetLanguage(IsGreekLetter(static_cast<unsigned char>(text[0])) ? 1 : 0);
+  } catch (...) {
+  }
+}
+
+bool TMainLex::IsGreekWord(const std::string& word) { return ::IsGreekWord(word); }
+
+void TMainLex::Lang_ButtonClick(ui::Control&) {
+  try {
+    SetLanguage(GreekMode ? 0 : 1);
+    Entry_Text.SetFocus();
+    Entry_Text.SetText("");
+  } catch (...) {
+  }
+}
+
+void ClearEntryDisplay() {
+  TMainLex& f = *MainLex;
+  f.Entry_Label.SetText("");
+  f.Entries_List.Clear();
+  f.EntryIndexes.Clear();
+  // An empty pane stays as it is: every change of the text costs a scroll bar update.
+  if (GetWindowTextLengthW(f.Description_Text.Handle()) != 0) f.Description_Text.SetText("");
+  f.ModifyEntryItem.Enabled = false;
+  f.DeleteEntryItem.Enabled = false;
+}

@@ -1,0 +1,146 @@
+// TMainLex: the entry list's fills in their six modes and the user-entries listing, the Enter key,
+// the search dialog and the hidden button that lists the English headwords.
+#include <memory>
+
+#include "Application.h"
+#include "Guards.h"
+#include "ListScans.h"
+#include "Main.h"
+#include "SearchFormU.h"
+
+namespace {
+// The subject-field test of a fill; none for an empty code.
+CategoryTest SubjectTest(const char* language, const std::string& category) {
+  if (category.empty()) return nullptr;
+  return [language, category](int32_t position) { return HasCategory(position, language, category); };
+}
+}  // namespace
+
+void TMainLex::FillEntriesList(const std::string& mode, int32_t position, const std::string& category,
+                               bool userEntries) {
+  try {
+    HourGlass hourglass(SavedCursor);
+    // The list is emptied and filled without painting in between: one repaint at the end.
+    ui::ListBox::Update batch(Entries_List);
+    const std::string text = TrimText(Entry_Text.Text());
+    if (!text.empty()) {
+      // The history's one entry is looked up in the index its caption's language gives, the same
+      // rule the display recorded it with; every other fill follows the first character.
+      if (mode == "SPECIFIC") SetLanguage(IsGreekWord(text) ? 1 : 0);
+      else DetectInputLanguage();
+    }
+    ClearEntryDisplay();
+    const bool greek = GreekMode == 1;
+    const Index& index = greek ? GreekIndex : EnglishIndex;
+    const CategoryTest test = SubjectTest(greek ? "G" : "E", category);
+    EntryListing listing;
+    bool specific = false;
+    if (!text.empty()) {
+      const std::string query = PrepareQuery(text, greek);
+      if (mode == "START") ListStart(index, greek, query, test, listing);
+      else if (mode == "CONTAIN") ListContain(index, greek, query, test, listing);
+      else if (mode == "END") ListEnd(index, greek, query, test, listing);
+      else if (mode == "SPECIFIC" && position >= 1 && position < IndexSlots) {
+        listing.Add(ItemText(index[position]), position);
+        specific = true;
+      }
+    } else if (userEntries) {
+      ListUserEntries(EnglishIndex, GreekIndex, listing);
+    } else if (mode == "MULTI") {
+      const std::string* first = !SearchStart.empty() ? &SearchStart : !SearchContain.empty() ? &SearchContain : &SearchEnd;
+      SetLanguage(IsGreekWord(*first) ? 1 : 0);
+      const bool g = GreekMode == 1;
+      auto prepare = [g](const std::string& c) { return c.empty() ? c : PrepareQuery(TrimText(c), g); };
+      ListMulti(g ? GreekIndex : EnglishIndex, g, prepare(SearchStart), prepare(SearchContain), prepare(SearchEnd),
+                SubjectTest(g ? "G" : "E", category), listing);
+    } else if (mode == "SHORTCUT") {
+      ListShortcut(EnglishIndex, GreekIndex, SubjectTest("E", category), SubjectTest("G", category), listing);
+    }
+    // One repaint for the whole list.
+    Entries_List.SetItems(listing.Items);
+    EntryIndexes.Lines = std::move(listing.Lines);
+    if (Entries_List.Count() > 0) Entries_List.SetItemIndex(0);
+    if (Entries_List.Count() == 0) {
+      ModifyEntryItem.Enabled = false;
+      DeleteEntryItem.Enabled = false;
+    }
+    if (specific) {
+      {
+        FlagOn suppress(SuppressTextChange);
+        Entry_Text.SetText(index[position].Headword.Str());
+      }
+      Entries_ListClick(Entries_List);
+    }
+  } catch (...) {
+    // A failed fill ends silently; the cursor is back.
+  }
+}
+
+void TMainLex::Fill_List_ButtonClick(ui::Control&) {
+  try {
+    Forward.Clear();
+    ShowHistoryMenus();
+    FillEntriesList(ListMode, 0, CategoryFilter, false);
+  } catch (...) {
+  }
+}
+
+void TMainLex::Search_ButtonClick(ui::Control&) {
+  std::unique_ptr<TSearchForm> dialog;
+  try {
+    dialog = std::make_unique<TSearchForm>();
+    // The subject fields: an empty first item (none), then the flagged rows in file order. The
+    // code table has room for 200; further rows are not offered.
+    constexpr size_t kCodes = 201;
+    std::vector<std::string> codes(1);
+    dialog->ShortCuts_Combo.Add("");
+    for (int32_t row = 1; row <= AbbreviationCount && row < static_cast<int32_t>(Abbreviations.size()); ++row) {
+      const AbbreviationRecord& a = Abbreviations[row];
+      if (!a.SubjectField || codes.size() >= kCodes) continue;
+      dialog->ShortCuts_Combo.Add(a.Description.Str());
+      codes.push_back(a.Code.Str());
+    }
+    dialog->ShortCuts_Combo.SetItemIndex(0);
+    const int result = dialog->ShowModal();
+    SetFocus();
+    if (result == ui::mrOk) {
+      Entry_Text.SetText("");
+      HourGlass hourglass(SavedCursor);
+      SearchStart = dialog->Start_Edit.Text();
+      SearchContain = dialog->Contain_edit.Text();
+      SearchEnd = dialog->End_Edit.Text();
+      const int chosen = dialog->ShortCuts_Combo.ItemIndex();
+      SearchCategory = chosen >= 0 && chosen < static_cast<int>(codes.size()) ? codes[chosen] : std::string();
+      Forward.Clear();
+      ShowHistoryMenus();
+      const int texts = !SearchStart.empty() + !SearchContain.empty() + !SearchEnd.empty();
+      auto single = [this](const std::string& criterion, const char* mode) {
+        {
+          FlagOn suppress(SuppressTextChange);
+          Entry_Text.SetText(criterion);
+        }
+        FillEntriesList(mode, 0, SearchCategory, false);
+      };
+      if (texts == 1 && !SearchStart.empty()) single(SearchStart, "START");
+      else if (texts == 1 && !SearchContain.empty()) single(SearchContain, "CONTAIN");
+      else if (texts == 1) single(SearchEnd, "END");
+      else if (texts == 0 && !SearchCategory.empty()) FillEntriesList("SHORTCUT", 0, SearchCategory, false);
+      else if (texts >= 2) single("", "MULTI");
+    }
+  } catch (...) {
+    // Ends silently; the dialog is freed, the cursor back, the search box focused.
+  }
+  dialog.reset();
+  ui::Screen::SetCursor(SavedCursor);
+  Entry_Text.SetFocus();
+}
+
+void TMainLex::WholeLex_ButtonClick(ui::Control&) {
+  Fill_List_Button.SetFocus();
+  Entry_Text.SetText("");
+  ClearEntryDisplay();
+  EntryListing listing;
+  ListWholeEnglish(EnglishIndex, listing);
+  Entries_List.SetItems(listing.Items);
+  EntryIndexes.Lines = std::move(listing.Lines);
+}

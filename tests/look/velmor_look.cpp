@@ -1,0 +1,51 @@
+// The dictionary's main window on the sample disc in one state, to look at under Wine (not a
+// test): velmor_look [empty|greek|english|search|history]. It runs until it is closed; the
+// search dialog and the history menu stay open.
+#include <windows.h>
+
+#include <string>
+
+#include "Application.h"
+#include "Main.h"
+#include "SearchFormU.h"
+
+namespace {
+void CALLBACK OpenLater(HWND h, UINT, UINT_PTR id, DWORD) {
+  KillTimer(h, id);
+  PostMessageW(h, WM_APP, 0, 0);
+}
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string state = argc > 1 ? argv[1] : "empty";
+  ui::Application& app = ui::Application::Get();
+  app.Initialize();
+  app.SetTitle("Velmoria");
+  TMainLex f;
+  app.SetMainForm(&f);
+  f.ShowForm();
+  if (state == "greek") f.Entry_Text.SetText("ανθρωπιά");
+  if (state == "english" || state == "history") f.Entry_Text.SetText("cat");
+  if (state == "history") {
+    for (const char* w : {"dog", "aback", "cabaret", "well-known"}) f.Entry_Text.SetText(w);
+    f.Entries_ListClick(f.Entries_List);
+    f.OnMessage(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
+      SetForegroundWindow(f.Handle());
+      f.PrevMenu_ButtonClick(f.PrevMenu_Button);
+      return 0;
+    });
+    SetTimer(f.Handle(), 1, 1000, OpenLater);
+  }
+  if (state == "search") {
+    app.SetDialogHook([](const ui::OpenDialog& o) {
+      if (auto* d = dynamic_cast<TSearchForm*>(o.form)) {
+        d->Start_Edit.SetText("ab");
+        d->End_Edit.SetText("ly");
+        d->ShortCuts_Combo.SetItemIndex(3);
+      }
+    });
+    PostMessageW(f.Search_Button.Handle(), BM_CLICK, 0, 0);
+  }
+  app.Run();
+  return 0;
+}

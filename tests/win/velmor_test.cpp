@@ -1,0 +1,623 @@
+// The dictionary's main window under Wine, in process, on the sample disc: start-up, typing with
+// real edit messages, the list after each keystroke and the entry shown on an exact match, the
+// Enter, arrow and page keys, the search dialog through the modal hook, the hidden button, the
+// double-click word pick, the back and forward history with both menus, the user's own entries,
+// the list's hint while the text pane has no size, the user files found through the Data folder
+// or the ini file, and the keyboard layouts.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Application.h"
+#include "EntryDisplay.h"
+#include "Folders.h"
+#include "ListScans.h"
+#include "Main.h"
+#include "MainData.h"
+#include "Scratch.h"
+#include "SearchFormU.h"
+#include "UiTestForm.h"
+#include "WendleLib.h"
+
+namespace {
+
+std::string Disc() { return SAMPLE_DISC; }
+
+std::vector<std::string> Captions(ui::PopupMenu& m) {
+  std::vector<std::string> out;
+  for (int i = 0; i < m.Count(); ++i) out.push_back(m.Item(i).Caption);
+  return out;
+}
+using Lines = std::vector<std::string>;
+
+class Velmor : public uitest::ControlTest {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    before_ = rt::CurrentDir();
+    if (!rt::FileExists(Disc() + "\\" + IndexFileName)) GTEST_SKIP() << "no sample disc at " << Disc();
+    ResetUnit();
+    rt::SetCurrentDir(Disc());
+  }
+  void TearDown() override {
+    ui::PopupMenu::SetOpenHook(nullptr);
+    rt::SetCurrentDir(before_);
+    ResetUnit();
+    ControlTest::TearDown();
+  }
+  static void ResetUnit() {
+    for (std::string* s : {&AppDir, &IniPath, &EnglishCustomData, &GreekCustomData, &EnglishCustomIndex,
+                           &GreekCustomIndex, &TempDataFile, &TempIndexFile})
+      s->clear();
+    GreekLayout = EnglishLayout = nullptr;
+  }
+  // The window as the program opens it: created in the current folder, then shown.
+  static std::unique_ptr<TMainLex> Open() {
+    auto f = std::make_unique<TMainLex>();
+    f->ShowForm();
+    uitest::Pump();
+    return f;
+  }
+  // Characters typed into the search box, as the keyboard delivers them.
+  static void Type(TMainLex& f, const std::wstring& chars) {
+    for (wchar_t c : chars) SendMessageW(f.Entry_Text.Handle(), WM_CHAR, c, 1);
+  }
+  static void Retype(TMainLex& f, const std::wstring& chars) {
+    f.Entry_Text.SetText("");
+    Type(f, chars);
+  }
+  static void KeyDown(TMainLex& f, WPARAM vk) { SendMessageW(f.Entry_Text.Handle(), WM_KEYDOWN, vk, 1); }
+  static const IndexRecord& Record(TMainLex& f, int item) {
+    const Index& index = IsGreekWord(f.Entries_List.Item(item)) ? GreekIndex : EnglishIndex;
+    return index.at(std::stoi(f.EntryIndexesList().Lines.at(item)));
+  }
+  static std::string BuiltInText(const IndexRecord& r) {
+    return ReadEntryText(DataFileName, r.Offset, r.Length, "", "", 0, 0);
+  }
+  std::string before_;
+};
+
+TEST_F(Velmor, StartsOnTheDiscWithItsControlsAndItsData) {
+  auto f = Open();
+  EXPECT_EQ(AppDir, Disc() + "\\");
+  EXPECT_EQ(ui::Application::Get().Title(), "Velmoria");
+  EXPECT_EQ(f->Caption(), "Velmoria");
+  RECT r;
+  GetWindowRect(f->Handle(), &r);
+  EXPECT_EQ(r.right - r.left, f->Exit_Button.Left() + f->Exit_Button.Width() + 12);
+  EXPECT_EQ(f->Exit_Button.Top(), 2) << "the toolbar at rest";
+  EXPECT_FALSE(f->Line_Image.GetPicture().Empty());
+  EXPECT_EQ(ListMode, "START");
+  EXPECT_EQ(f->CurrentGreekMode(), 0);
+  EXPECT_TRUE(f->Entry_Text.Focused());
+  EXPECT_EQ(f->Entries_List.Count(), 0);
+  EXPECT_EQ(EnglishIndex[1].Headword.Str(), "A");
+  EXPECT_NE(GreekIndex[GreekEntryCount].Number, 0);
+  EXPECT_FALSE(f->WholeLex_Button.Visible());
+  EXPECT_EQ(f->WholeLex_Button.Text(), "Όλα τα Λήμματα");
+  EXPECT_EQ(f->Fill_List_Button.Width(), 1);
+  EXPECT_EQ(f->DefaultButton(), &f->Fill_List_Button);
+  struct Hint {
+    const ui::Control& control;
+    const char* hint;
+  };
+  for (const Hint& h : {Hint{f->Lang_Button, "Επιλογή Γλώσσας"}, Hint{f->Search_Button, "Αναζητήσεις"},
+                        Hint{f->PrevMenu_Button, "Λίστα Προηγουμένων Λημμάτων"}, Hint{f->Exit_Button, "Έξοδος"},
+                        Hint{f->Entry_Text, "Λήμμα προς Αναζήτηση"}, Hint{f->DorvImage, "Παρουσίαση Εκδόσεων Dorvaki"},
+                        Hint{f->CopyrightLabel, "Πληροφορίες Copyright"}})
+    EXPECT_EQ(h.control.Hint, h.hint);
+  EXPECT_EQ(f->Dorvakis_Label.Text(), "ΕΚΔΟΣΕΙΣ DORVAKI");
+  // Every toolbar button has its glyph; the language button shows the British flag.
+  for (const ui::BitBtn* b : {&f->Help_Button, &f->DescrSearch_Button, &f->Copy_Button, &f->Print_Button,
+                              &f->Paste_Button, &f->Prev_Button, &f->Next_Button, &f->PrevMenu_Button,
+                              &f->NextMenu_Button, &f->Exit_Button, &f->Pin_Button, &f->Search_Button,
+                              &f->ShortCuts_Button, &f->AutoTranslate_Button, &f->CustomEntries_Button})
+    EXPECT_FALSE(b->Glyph().Empty()) << b->Name;
+  EXPECT_EQ(f->Lang_Button.Glyph().Pixel(18, 12), f->EnImage.GetPicture().Pixel(18, 12));
+  EXPECT_FALSE(f->ModifyEntryItem.Enabled);
+  f->Hide();
+}
+
+TEST_F(Velmor, TypingListsAtEveryKeystrokeAndShowsAnExactHeadword) {
+  auto f = Open();
+  struct Case {
+    std::wstring typed;
+    uint8_t greek;
+    const char* first;  // the first item
+    int count;          // -1: not checked
+    bool shown;         // the first item is shown at once
+  };
+  const Case cases[] = {
+      {L"c", 0, "C", 5853, true},
+      {L"ca", 0, "CA", 1085, true},
+      {L"cat", 0, "cat", 146, true},
+      {L"CAT", 0, "cat", 146, true},
+      {L"cAt", 0, "cat", 146, true},
+      {L"catzz", 0, "cat", 146, false},  // the longest beginning that some headword has
+      {L"xqzw", 0, "X", 67, false},
+      {L"new york", 0, "New York", 3, false},  // its key holds no blank
+      {L"well-known", 0, "well-known", 1, false},  // typed with its hyphen, stored without
+      {L"ανθρωπ", 1, "ανθρωπάριο", 39, false},
+      {L"ανθρωπια", 1, "ανθρωπιά", -1, true},
+      {L"ανθρωπιά", 1, "ανθρωπιά", -1, true},
+      {L"ΑΝΘΡΩΠΙΑ", 1, "ανθρωπιά", -1, true},
+      {L"Ανθρωπιά", 1, "ανθρωπιά", -1, true},
+      {L"α", 1, "α", 6698, true},
+  };
+  for (const Case& c : cases) {
+    Retype(*f, c.typed);
+    const std::string what = f->Entry_Text.Text();
+    EXPECT_EQ(f->CurrentGreekMode(), c.greek) << what;
+    ASSERT_GT(f->Entries_List.Count(), 0) << "case " << (&c - cases);
+    EXPECT_EQ(f->Entries_List.Item(0), c.first) << what;
+    if (c.count >= 0) EXPECT_EQ(f->Entries_List.Count(), c.count) << what;
+    EXPECT_EQ(f->EntryIndexesList().Count(), static_cast<size_t>(f->Entries_List.Count()));
+    EXPECT_EQ(f->Entries_List.ItemIndex(), 0);
+    if (c.shown) {
+      EXPECT_EQ(f->Entry_Label.Text(), Record(*f, 0).Headword.Str()) << what;
+      EXPECT_EQ(f->Description_Text.Text(), BuiltInText(Record(*f, 0))) << what;
+      EXPECT_FALSE(f->Description_Text.Text().empty());
+      EXPECT_TRUE(f->ModifyEntryItem.Enabled);
+    } else {
+      EXPECT_EQ(f->Entry_Label.Text(), "") << what;
+      EXPECT_EQ(f->Description_Text.Text(), "") << what;
+    }
+  }
+  // The list after each keystroke of one word.
+  f->Entry_Text.SetText("");
+  const std::vector<std::pair<wchar_t, int>> steps = {{L'a', 2778}, {L'b', 159}, {L'a', -1}};
+  for (const auto& s : steps) {
+    Type(*f, std::wstring(1, s.first));
+    if (s.second >= 0) EXPECT_EQ(f->Entries_List.Count(), s.second) << f->Entry_Text.Text();
+    EXPECT_EQ(PrepareQuery(f->Entry_Text.Text(), false).substr(0, 1), "a");
+  }
+  // Only blanks: the display empties.
+  Retype(*f, L"   ");
+  EXPECT_EQ(f->Entries_List.Count(), 0);
+  EXPECT_EQ(f->Description_Text.Text(), "");
+  f->Hide();
+}
+
+TEST_F(Velmor, EnterListsAgainWithoutShowingAndTheKeysWalkTheList) {
+  auto f = Open();
+  Retype(*f, L"cat");
+  ASSERT_FALSE(f->Description_Text.Text().empty());
+  uitest::ControlTest::Key(f->Entry_Text.Handle(), VK_RETURN);
+  uitest::Pump(50);
+  EXPECT_EQ(f->Entries_List.Count(), 146);
+  EXPECT_EQ(f->Entries_List.ItemIndex(), 0);
+  EXPECT_EQ(f->Description_Text.Text(), "") << "Enter shows no entry";
+
+  Retype(*f, L"ab");  // 159 items; "ab" is no headword
+  const int page = f->Entries_List.Height() / 16;
+  ASSERT_GT(page, 2);
+  const int last = f->Entries_List.Count() - 1;
+  struct Step {
+    WPARAM key;
+    int selection;
+  };
+  for (const Step& s : {Step{VK_DOWN, 1}, Step{VK_DOWN, 2}, Step{VK_UP, 1}, Step{VK_NEXT, 1 + page},
+                        Step{VK_PRIOR, 1}, Step{VK_PRIOR, 0}, Step{VK_UP, 0}, Step{VK_END, 0}}) {
+    KeyDown(*f, s.key);
+    EXPECT_EQ(f->Entries_List.ItemIndex(), s.selection) << s.key;
+  }
+  EXPECT_EQ(f->Entry_Label.Text(), "abaca") << "the last step that moved showed its item";
+  EXPECT_TRUE(f->Entry_Text.Focused()) << "the focus comes back to the search box";
+  f->Entries_List.SetItemIndex(last - 2);
+  KeyDown(*f, VK_NEXT);
+  EXPECT_EQ(f->Entries_List.ItemIndex(), last);
+  EXPECT_EQ(f->Entry_Label.Text(), Record(*f, last).Headword.Str());
+  KeyDown(*f, VK_DOWN);
+  EXPECT_EQ(f->Entries_List.ItemIndex(), last) << "nothing below the last";
+  // Nothing selected: Down selects the first item, Page Down the item at page - 1.
+  for (const Step& s : {Step{VK_DOWN, 0}, Step{VK_NEXT, page - 1}, Step{VK_UP, -1}}) {
+    f->Entries_List.SetItemIndex(-1);
+    KeyDown(*f, s.key);
+    EXPECT_EQ(f->Entries_List.ItemIndex(), s.selection) << s.key;
+  }
+  f->Hide();
+}
+
+// The item of the subject-field list whose field the first English entry with a field of its own has.
+int UsedFieldItem() {
+  int item = 0;
+  for (int32_t row = 1; row <= AbbreviationCount; ++row) {
+    if (!Abbreviations[row].SubjectField) continue;
+    ++item;
+    for (int32_t p = 1; EnglishIndex[p].Number != 0; ++p)
+      if (EnglishIndex[p].Category == Abbreviations[row].Code.View()) return item;
+  }
+  return 0;
+}
+
+TEST_F(Velmor, TheSearchDialogRunsEachModeOfItsTable) {
+  auto f = Open();
+  const int used = UsedFieldItem();
+  ASSERT_GT(used, 0);
+  struct Case {
+    const char* start;
+    const char* contain;
+    const char* end;
+    int field;  // item of the subject-field list, 0 none
+    bool ok;
+    const char* box;  // the search box afterwards
+    const char* mode; // what the list must satisfy
+  };
+  const Case cases[] = {
+      {"cat", "", "", 0, false, "xyz", "unchanged"},
+      {"", "", "", 0, true, "", "empty"},
+      {"cat", "", "", 0, true, "cat", "START"},
+      {"", "ythm", "", 0, true, "ythm", "CONTAIN"},
+      {"", "", "ology", 0, true, "ology", "END"},
+      {"ab", "", "ly", 0, true, "", "MULTI"},
+      {"", "ΘΡΩ", "ος", 0, true, "", "MULTI"},
+      {"", "", "", used, true, "", "SHORTCUT"},
+      {"a", "", "", used, true, "a", "START"},
+  };
+  for (const Case& c : cases) {
+    Retype(*f, L"xyz");
+    const int before = f->Entries_List.Count();
+    std::string category;
+    int fields = 0;
+    ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+      auto* d = dynamic_cast<TSearchForm*>(o.form);
+      ASSERT_NE(d, nullptr);
+      EXPECT_EQ(d->Caption(), "Κριτήρια Αναζήτησης Λημμάτων");
+      EXPECT_TRUE(d->Start_Edit.Focused());
+      EXPECT_EQ(d->ShortCuts_Combo.Item(0), "");
+      EXPECT_EQ(d->ShortCuts_Combo.ItemIndex(), 0);
+      fields = d->ShortCuts_Combo.Count() - 1;
+      d->Start_Edit.SetText(c.start);
+      d->Contain_edit.SetText(c.contain);
+      d->End_Edit.SetText(c.end);
+      d->ShortCuts_Combo.SetItemIndex(c.field);
+      (c.ok ? d->BitBtn1 : d->BitBtn2).Click();
+    });
+    f->Search_Button.Click();
+    ui::Application::Get().SetDialogHook(nullptr);
+    const std::string what = std::string(c.start) + "/" + c.contain + "/" + c.end + "/" + std::to_string(c.field);
+    EXPECT_EQ(fields, 150) << "the rows flagged as subject fields";
+    EXPECT_EQ(f->Entry_Text.Text(), c.box) << what;
+    EXPECT_TRUE(f->Entry_Text.Focused());
+    const std::string mode = c.mode;
+    if (mode == "unchanged") {
+      EXPECT_EQ(f->Entries_List.Count(), before);
+      continue;
+    }
+    if (mode == "empty") {
+      EXPECT_EQ(f->Entries_List.Count(), 0);
+      continue;
+    }
+    ASSERT_GT(f->Entries_List.Count(), 0) << "case " << (&c - cases);
+    EXPECT_EQ(f->Entries_List.ItemIndex(), 0);
+    EXPECT_EQ(f->Description_Text.Text(), "") << "a fill shows no entry";
+    for (int i = 0; i < f->Entries_List.Count(); ++i) {
+      const bool greek = IsGreekWord(f->Entries_List.Item(i));
+      const int32_t p = std::stoi(f->EntryIndexesList().Lines[i]);
+      const std::string key = HeadwordKey(Record(*f, i), greek, true);
+      auto has = [&](const char* part) { return key.find(PrepareQuery(part, greek)) != std::string::npos; };
+      auto ends = [&](const char* part) {
+        const std::string q = PrepareQuery(part, greek);
+        return key.size() >= q.size() && key.compare(key.size() - q.size(), q.size(), q) == 0;
+      };
+      bool ok = true;
+      if (mode == "START") ok = key.rfind(PrepareQuery(c.start, greek), 0) == 0;
+      if (mode == "CONTAIN") ok = has(c.contain);
+      if (mode == "END") ok = ends(c.end);
+      if (mode == "MULTI") ok = (!*c.start || key.rfind(PrepareQuery(c.start, greek), 0) == 0) &&
+                                (!*c.contain || has(c.contain)) && (!*c.end || ends(c.end));
+      if (c.field) ok = ok && HasCategory(p, greek ? "G" : "E", SearchCategory);
+      if (!ok) {
+        ADD_FAILURE() << what << ": " << f->Entries_List.Item(i);
+        break;
+      }
+    }
+    if (c.field) EXPECT_FALSE(SearchCategory.empty());
+    if (mode == "MULTI") EXPECT_EQ(f->CurrentGreekMode(), IsGreekWord(*c.start ? c.start : c.contain) ? 1 : 0);
+  }
+  f->Hide();
+}
+
+TEST_F(Velmor, TheHiddenButtonListsTheEnglishHeadwords) {
+  auto f = Open();
+  Retype(*f, L"cat");
+  f->WholeLex_Button.Click();
+  EXPECT_EQ(f->Entry_Text.Text(), "");
+  EXPECT_EQ(f->Entries_List.Count(), 32736);
+  EXPECT_EQ(f->Entries_List.Item(0), "A");
+  EXPECT_EQ(f->EntryIndexesList().Lines.back(), "32736");
+  EXPECT_EQ(f->Entries_List.ItemIndex(), -1);
+  f->Hide();
+}
+
+TEST_F(Velmor, DoubleClickLooksUpTheWordUnderTheMouse) {
+  auto f = Open();
+  const std::string text = "see (άνθρωπος), well-known; προϊόν 123 end";
+  struct Case {
+    const char* word;  // double-clicked inside it
+    const char* box;
+  };
+  for (const Case c : {Case{"άνθρωπος", "άνθρωπος"}, Case{"προϊόν", "προ"}, Case{"123", ""}}) {
+    Retype(*f, L"xyz");
+    f->Description_Text.SetText(text);
+    const int at = static_cast<int>(text.find(c.word)) + 1;
+    const LRESULT pos = SendMessageW(f->Description_Text.Handle(), EM_POSFROMCHAR, at, 0);
+    const LPARAM point = MAKELPARAM(LOWORD(pos) + 1, HIWORD(pos) + 3);
+    SendMessageW(f->Description_Text.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+    SendMessageW(f->Description_Text.Handle(), WM_LBUTTONUP, 0, point);
+    SendMessageW(f->Description_Text.Handle(), WM_LBUTTONDBLCLK, MK_LBUTTON, point);
+    SendMessageW(f->Description_Text.Handle(), WM_LBUTTONUP, 0, point);
+    EXPECT_EQ(f->Entry_Text.Text(), c.box) << c.word << " selected: " << f->Description_Text.SelText();
+  }
+  // The picked word is looked up as if typed.
+  EXPECT_EQ(f->Entries_List.Count(), 0);
+  f->Hide();
+}
+
+TEST_F(Velmor, BackAndForwardWalkTheHistoryThroughButtonsAndMenus) {
+  auto f = Open();
+  auto show = [&](const char* word) {
+    f->Entry_Text.SetText(word);
+    ASSERT_EQ(f->Entry_Label.Text(), word);
+  };
+  auto expect = [&](const char* shown, const Lines& back, const Lines& forward, const char* step) {
+    EXPECT_EQ(f->Entry_Label.Text(), shown) << step;
+    EXPECT_EQ(f->Entry_Text.Text(), shown) << step;
+    EXPECT_EQ(f->Entries_List.Count(), 1) << step;
+    EXPECT_EQ(f->Description_Text.Text(), BuiltInText(Record(*f, 0))) << step;
+    EXPECT_EQ(Captions(f->PrevMenu), back) << step;
+    EXPECT_EQ(Captions(f->NextMenu), forward) << step;
+  };
+  // Entries of one or two characters are never recorded.
+  Type(*f, L"cat");
+  EXPECT_TRUE(Captions(f->PrevMenu).empty());
+  show("dog");
+  show("aback");
+  EXPECT_EQ(Captions(f->PrevMenu), (Lines{"dog", "cat"}));
+  f->Prev_Button.Click();
+  expect("dog", {"cat"}, {"aback"}, "back");
+  f->Prev_Button.Click();
+  expect("cat", {}, {"dog", "aback"}, "back again");
+  f->Prev_Button.Click();
+  expect("cat", {}, {"dog", "aback"}, "nothing further back");
+  f->Next_Button.Click();
+  expect("dog", {"cat"}, {"aback"}, "forward");
+  // The menus open under their main buttons; an item chosen jumps there.
+  int opened = 0;
+  int choose = 0;
+  ui::PopupMenu::SetOpenHook([&](const ui::PopupMenu::OpenMenu& m) {
+    ++opened;
+    const ui::Control& under = m.popup == &f->PrevMenu ? f->Prev_Button : f->Next_Button;
+    RECT r;
+    GetWindowRect(f->Handle(), &r);
+    EXPECT_EQ(m.x, r.left + under.Left() + 4);
+    EXPECT_EQ(m.y, r.top + under.Top() + under.Height() + 22);
+    RECT item;
+    ASSERT_TRUE(GetMenuItemRect(nullptr, m.menu, static_cast<UINT>(choose), &item));
+    uitest::MouseClickAt({(item.left + item.right) / 2, (item.top + item.bottom) / 2}, false);
+  });
+  choose = 0;
+  f->NextMenu_Button.Click();
+  expect("aback", {"dog", "cat"}, {}, "forward menu");
+  choose = 1;
+  f->PrevMenu_Button.Click();
+  expect("cat", {"aback", "dog"}, {}, "back menu");
+  EXPECT_EQ(opened, 2);
+  // Showing the entry on screen again records it once, in front.
+  f->Entries_ListClick(f->Entries_List);
+  EXPECT_EQ(Captions(f->PrevMenu), (Lines{"cat", "aback", "dog"}));
+  // Every new look-up ends the forward history.
+  f->Prev_Button.Click();
+  EXPECT_FALSE(Captions(f->NextMenu).empty());
+  show("dog");
+  EXPECT_TRUE(Captions(f->NextMenu).empty());
+  f->Hide();
+}
+
+// A Greek headword that begins with digits is recorded from the Greek index, and going back looks
+// it up there again (its first character alone would choose English).
+TEST_F(Velmor, GoingBackToAGreekHeadwordThatBeginsWithDigitsShowsThatEntry) {
+  auto f = Open();
+  Retype(*f, L"\u03b4\u03b5\u03ba\u03b5\u03bc\u03b2\u03c1\u03af\u03bf\u03c5");  // δεκεμβρίου
+  int item = -1;
+  for (int i = 0; i < f->Entries_List.Count(); ++i)
+    if (f->Entries_List.Item(i) == "26 Δεκεμβρίου") item = i;
+  ASSERT_GE(item, 0);
+  f->Entries_List.SetItemIndex(item);
+  f->Entries_ListClick(f->Entries_List);
+  const std::string text = f->Description_Text.Text();
+  ASSERT_FALSE(text.empty());
+  f->Entry_Text.SetText("cat");
+  f->Prev_Button.Click();
+  EXPECT_EQ(f->Entry_Text.Text(), "26 Δεκεμβρίου");
+  EXPECT_EQ(f->CurrentGreekMode(), 1);
+  EXPECT_EQ(f->Entry_Label.Text(), "26 Δεκεμβρίου");
+  EXPECT_EQ(f->Description_Text.Text(), text);
+  EXPECT_EQ(Captions(f->NextMenu), (Lines{"cat"}));
+  f->Hide();
+}
+
+TEST_F(Velmor, TheBackHistoryHoldsFifteenEntries) {
+  auto f = Open();
+  Retype(*f, L"ab");
+  for (int i = 0; i < 18; ++i) KeyDown(*f, VK_DOWN);
+  ASSERT_EQ(f->PrevMenu.Count(), 15);
+  EXPECT_EQ(f->PrevMenu.Item(0).Caption, f->Entries_List.Item(17));
+  EXPECT_EQ(f->PrevMenu.Item(14).Caption, f->Entries_List.Item(3));
+  EXPECT_EQ(f->PrevMenu.Item(0).Tag, std::stoi(f->EntryIndexesList().Lines[17]));
+  f->Hide();
+}
+
+TEST_F(Velmor, WithoutRoomForTheTextTheListsHintCarriesTheEntry) {
+  auto f = Open();
+  const ui::Bounds pane = f->Description_Text.GetBounds();
+  f->Description_Text.SetBounds(pane.left, pane.top, 0, pane.height);
+  Retype(*f, L"cat");
+  ASSERT_FALSE(f->Description_Text.Text().empty());
+  EXPECT_EQ(f->Entries_List.Hint, "cat\r\n" + f->Description_Text.Text());
+  EXPECT_EQ(ui::Application::Get().HintHidePause, 10000);
+  f->Description_Text.SetBounds(pane);
+  f->Entries_ListClick(f->Entries_List);
+  EXPECT_EQ(f->Entries_List.Hint, "");
+  f->Hide();
+}
+
+// The user's own files: an entry of their own after "cat" and a supplement to "cat".
+TEST_F(Velmor, UserEntriesAreMarkedAndSupplementsComposed) {
+  int catNumber = 0;
+  {
+    auto f = Open();
+    Retype(*f, L"cat");
+    catNumber = Record(*f, 0).Number;
+    f->Hide();
+  }
+  Scratch user("velmor_user");
+  auto line = [](int anchor, int own, const std::string& headword, int offset, int length, const std::string& code) {
+    char head[24], tail[24];
+    std::snprintf(head, sizeof head, "%05d%05d", anchor, own);
+    std::snprintf(tail, sizeof tail, "%08d%05d", offset, length);
+    return head + headword + std::string(80 - headword.size(), ' ') + tail + code;
+  };
+  const std::string own = "Η δική μου γάτα.", more = "Γατούλα.";
+  const std::string code = Abbreviations[1].Code.Str();
+  WriteAll(user.Path("VelmorC.tbo"), ScrambleText(own, 0) + ScrambleText(more, 0));
+  WriteAll(user.Path("VelmorIC.tbo"),
+           ScrambleText(line(catNumber, 60001, "catzilla", 1, static_cast<int>(own.size()), code), 0) + "\r\n" +
+               ScrambleText(line(catNumber, catNumber, "", 1 + static_cast<int>(own.size()),
+                                 static_cast<int>(more.size()), ""), 0) + "\r\n");
+  TMainLex f;
+  EnglishCustomData = user.Path("VelmorC.tbo");
+  EnglishCustomIndex = user.Path("VelmorIC.tbo");
+  f.ShowForm();
+  Retype(f, L"catz");
+  ASSERT_GT(f.Entries_List.Count(), 0);
+  EXPECT_EQ(f.Entries_List.Item(0), "catzilla *");
+  Retype(f, L"catzilla");
+  EXPECT_EQ(f.Entry_Label.Text(), "catzilla");
+  EXPECT_EQ(f.Description_Text.Text(), code + "\r\n" + own);
+  EXPECT_TRUE(f.DeleteEntryItem.Enabled);
+  Retype(f, L"cat");
+  ASSERT_EQ(f.Entries_List.Item(0), "cat") << "a supplemented entry carries no mark";
+  EXPECT_EQ(f.Description_Text.Text(), BuiltInText(Record(f, 0)) + "\r\n\r\nΣυμπλήρωση δική σας:\r\n" + more + "\r\n");
+  EXPECT_FALSE(f.DeleteEntryItem.Enabled);
+  EXPECT_TRUE(f.ModifyEntryItem.Enabled);
+  // Back to the user's entry: listed with its mark, the box without it, no look-up.
+  f.Prev_Button.Click();
+  EXPECT_EQ(f.Entry_Text.Text(), "catzilla");
+  ASSERT_EQ(f.Entries_List.Count(), 1);
+  EXPECT_EQ(f.Entries_List.Item(0), "catzilla *");
+  EXPECT_EQ(f.Description_Text.Text(), code + "\r\n" + own);
+  // The user-entries listing: English first, the supplemented one too.
+  f.Entry_Text.SetText("");
+  f.FillEntriesList(ListMode, 0, CategoryFilter, true);
+  EXPECT_EQ(f.Entries_List.Items(), (Lines{"cat", "catzilla *"}));
+  f.Hide();
+}
+
+TEST_F(Velmor, WithoutTheLinePictureTheWindowStaysEmptyButWorks) {
+  Scratch s("velmor_bare");
+  rt::SetCurrentDir(s.Dir());
+  auto f = Open();
+  EXPECT_EQ(AppDir, s.Dir() + "\\");
+  EXPECT_TRUE(f->Line_Image.GetPicture().Empty());
+  EXPECT_EQ(ListMode, "START") << "left from an earlier window of this process";
+  Retype(*f, L"cat");
+  EXPECT_EQ(f->EntryIndexesList().Count(), static_cast<size_t>(f->Entries_List.Count()));
+  f->Hide();
+  rt::SetCurrentDir(Disc());
+}
+
+// Where start-up finds the user's files: the Data folder's user text files first, else the ini
+// file in the Windows folder, else "c:\Velmor.ini".
+TEST_F(Velmor, StartUpFindsTheUserFilesThroughTheDataFolderOrTheIniFile) {
+  Scratch s("velmor_start");
+  rt::ForceDirectories(s.Path("Data"));
+  const std::string windowsIni = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+  const std::string rootIni = IniFallbackPath;
+  ASSERT_FALSE(rt::FileExists(windowsIni));
+  ASSERT_FALSE(rt::FileExists(rootIni));
+  struct Case {
+    const char* dataFile;   // in Data\, or null
+    const char* windows;    // the Windows folder's ini content, or null
+    const char* root;       // c:\Velmor.ini's content, or null
+    std::string folder;     // expected, with its trailing backslash; empty: none
+    std::string ini;        // expected IniPath
+  };
+  const Case cases[] = {
+      {"VelmorHC.tbo", "C:\\elsewhere\r\n", nullptr, s.Path("Data") + "\\", ""},
+      {"VelmorC.tbo", nullptr, nullptr, s.Path("Data") + "\\", ""},
+      {nullptr, "C:\\first\r\n", "C:\\second\r\n", "C:\\first\\", windowsIni},
+      {nullptr, nullptr, "C:\\Οι λέξεις μου \r\n", "C:\\Οι λέξεις μου \\", rootIni},
+      {nullptr, "\r\nC:\\later\r\n", nullptr, "", windowsIni},
+      {nullptr, "", nullptr, "", windowsIni},
+      {"VelmorIC.tbo", nullptr, nullptr, "", ""},  // an index alone is no user text file
+  };
+  for (const Case& c : cases) {
+    for (const char* n : {"VelmorC.tbo", "VelmorHC.tbo", "VelmorIC.tbo"}) rt::RemoveFile(s.Path(std::string("Data\\") + n));
+    if (c.dataFile) WriteAll(s.Path(std::string("Data\\") + c.dataFile), "x");
+    if (c.windows) WriteAll(windowsIni, c.windows);
+    if (c.root) WriteAll(rootIni, c.root);
+    ResetUnit();
+    rt::SetCurrentDir(s.Dir());
+    {
+      TMainLex f;
+      const std::string what = std::string(c.dataFile ? c.dataFile : "-") + " " + (c.windows ? c.windows : "-");
+      EXPECT_EQ(IniPath, c.ini) << what;
+      const auto expectPath = [&](const std::string& var, const char* name) {
+        EXPECT_EQ(var, c.folder.empty() ? "" : c.folder + name) << what;
+      };
+      expectPath(EnglishCustomData, "VelmorC.tbo");
+      expectPath(GreekCustomData, "VelmorHC.tbo");
+      expectPath(EnglishCustomIndex, "VelmorIC.tbo");
+      expectPath(GreekCustomIndex, "VelmorHIC.tbo");
+      expectPath(TempDataFile, "templex.tbo");
+      expectPath(TempIndexFile, "tempi.tbo");
+    }
+    rt::RemoveFile(windowsIni);
+    rt::RemoveFile(rootIni);
+  }
+  rt::SetCurrentDir(Disc());
+}
+
+// The layouts of the system: the English one at start, the Greek one with Greek, back again.
+TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
+  auto f = Open();
+  const bool greekSystem = PRIMARYLANGID(GetUserDefaultLangID()) == LANG_GREEK;
+  std::printf("keyboard layouts: Greek %p, English %p\n", static_cast<void*>(GreekLayout),
+              static_cast<void*>(EnglishLayout));
+  if (greekSystem) EXPECT_NE(GreekLayout, nullptr);
+  else EXPECT_NE(EnglishLayout, nullptr);
+  if (EnglishLayout) EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout);
+  Retype(*f, L"cat");
+  f->Lang_Button.Click();
+  EXPECT_EQ(f->CurrentGreekMode(), 1);
+  EXPECT_EQ(f->Entry_Text.Text(), "");
+  EXPECT_EQ(f->Entries_List.Count(), 0) << "emptying the box empties the list";
+  EXPECT_TRUE(f->Entry_Text.Focused());
+  EXPECT_EQ(f->Lang_Button.Glyph().Pixel(3, 3), f->GrImage.GetPicture().Pixel(3, 3));
+  if (GreekLayout) EXPECT_EQ(GetKeyboardLayout(0), GreekLayout);
+  // The first letter decides: Greek capital alpha with tonos is Greek, iota with dialytika and
+  // tonos, a digit or a Latin letter English.
+  struct Case {
+    std::wstring typed;
+    uint8_t greek;
+  };
+  for (const Case& c : {Case{L"\u0386\u03bb\u03c6\u03b1", 1}, Case{L"\u0390", 0}, Case{L"7\u03b1", 0},
+                        Case{L"b", 0}, Case{L"\u03c9", 1}}) {
+    Retype(*f, c.typed);
+    EXPECT_EQ(f->CurrentGreekMode(), c.greek) << f->Entry_Text.Text();
+  }
+  f->Entry_Text.SetText("");
+  f->Lang_Button.Click();
+  EXPECT_EQ(f->CurrentGreekMode(), 0);
+  EXPECT_EQ(f->Lang_Button.Glyph().Pixel(3, 3), f->EnImage.GetPicture().Pixel(3, 3));
+  if (EnglishLayout) EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout);
+  f->Hide();
+}
+
+}  // namespace
