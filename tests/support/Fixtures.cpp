@@ -53,6 +53,9 @@ ShortcutInfo ReadShortcut(const std::string& file) {
     buffer[0] = 0;
     link->GetWorkingDirectory(buffer, 1024);
     out.workingDir = rt::Narrow(buffer);
+    buffer[0] = 0;
+    link->GetDescription(buffer, 1024);
+    out.description = rt::Narrow(buffer);
   }
   if (persist) persist->Release();
   link->Release();

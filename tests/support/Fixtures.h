@@ -11,7 +11,7 @@ void MakeFixtureDisc(const std::string& dir, const std::vector<std::string>& con
                      const std::vector<std::string>& contentFiles);
 
 struct ShortcutInfo {
-  std::string path, arguments, workingDir;
+  std::string path, arguments, workingDir, description;
 };
 // The shortcut as the shell resolves it.
 ShortcutInfo ReadShortcut(const std::string& file);

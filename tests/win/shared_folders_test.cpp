@@ -10,6 +10,7 @@
 #include <string>
 
 #include "Files.h"
+#include "Fixtures.h"
 #include "Folders.h"
 #include "Scratch.h"
 #include "Win32Text.h"
@@ -114,43 +115,6 @@ TEST(Desktop, IsTheShellsDesktopFolder) {
   EXPECT_EQ(desktop, rt::Narrow(expected));
 }
 
-struct Link {
-  std::string path, arguments, workingDir, description;
-};
-
-Link ReadLink(const std::string& file) {
-  Link out;
-  IShellLinkW* link = nullptr;
-  IPersistFile* persist = nullptr;
-  EXPECT_TRUE(SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                         reinterpret_cast<void**>(&link))));
-  if (!link) return out;
-  EXPECT_TRUE(SUCCEEDED(link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persist))));
-  if (persist && SUCCEEDED(persist->Load(rt::Widen(file).c_str(), STGM_READ))) {
-    // The target as the shell resolves it: from the item list, which holds the names in UTF-16
-    // (the link's path string is in the ANSI code page, where a Greek name may not fit).
-    wchar_t buffer[1024] = {};
-    LPITEMIDLIST items = nullptr;
-    if (SUCCEEDED(link->GetIDList(&items)) && items) {
-      SHGetPathFromIDListW(items, buffer);
-      CoTaskMemFree(items);
-    }
-    out.path = rt::Narrow(buffer);
-    buffer[0] = 0;
-    link->GetArguments(buffer, 1024);
-    out.arguments = rt::Narrow(buffer);
-    buffer[0] = 0;
-    link->GetWorkingDirectory(buffer, 1024);
-    out.workingDir = rt::Narrow(buffer);
-    buffer[0] = 0;
-    link->GetDescription(buffer, 1024);
-    out.description = rt::Narrow(buffer);
-  }
-  if (persist) persist->Release();
-  link->Release();
-  return out;
-}
-
 TEST(DesktopShortcut, IsWrittenWithTargetArgumentsAndWorkingFolder) {
   Scratch s("shortcut");
   const std::string target = s.Path("Λεξικό\\Velmor.exe");
@@ -161,7 +125,7 @@ TEST(DesktopShortcut, IsWrittenWithTargetArgumentsAndWorkingFolder) {
 
   CreateDesktopShortcut(target, "\"quoted arg\"", s.Path("Λεξικό"), "Δοκιμή.lnk");
   ASSERT_TRUE(rt::FileExists(link));
-  Link read = ReadLink(link);
+  ShortcutInfo read = ReadShortcut(link);
   EXPECT_EQ(read.path, target);
   EXPECT_EQ(read.arguments, "\"quoted arg\"");
   EXPECT_EQ(read.workingDir, s.Path("Λεξικό"));
@@ -169,7 +133,7 @@ TEST(DesktopShortcut, IsWrittenWithTargetArgumentsAndWorkingFolder) {
 
   // An existing link of that name is overwritten.
   CreateDesktopShortcut(target, "", "C:\\", "Δοκιμή.lnk");
-  read = ReadLink(link);
+  read = ReadShortcut(link);
   EXPECT_EQ(read.arguments, "");
   EXPECT_EQ(read.workingDir, "C:\\");
 
