@@ -23,12 +23,12 @@ inline constexpr char kPicture[] = "SEARCH_PICTURE";  // Image1, 45 x 37, transp
 inline ui::Font BoldFont() { return ui::Font().Face("MS Sans Serif").Height(-11).Bold(); }
 inline ui::Props Label1() { return ui::Props("Label1").At(60, 20, 192, 16).Caption("Αναζήτηση των Λημμάτων που:"); }
 inline ui::Props Image1() { return ui::Props("Image1").At(8, 8, 45, 37); }
-inline ui::Props Start_Edit() { return ui::Props("Start_Edit").At(110, 54, 142, 21).WithColor(ui::clWindow); }
-inline ui::Props Contain_edit() { return ui::Props("Contain_edit").At(110, 80, 142, 21).WithColor(ui::clWindow); }
-inline ui::Props End_Edit() { return ui::Props("End_Edit").At(110, 106, 142, 21).WithColor(ui::clWindow); }
-inline ui::Props Label2() { return ui::Props("Label2").At(8, 57, 100, 16).Caption("Αρχίζουν με:").WithFont(BoldFont()); }
-inline ui::Props Label3() { return ui::Props("Label3").At(8, 83, 100, 16).Caption("Περιέχουν:").WithFont(BoldFont()); }
-inline ui::Props Label4() { return ui::Props("Label4").At(8, 109, 100, 16).Caption("Καταλήγουν σε:").WithFont(BoldFont()); }
+inline ui::Props Start_Edit() { return ui::Props("Start_Edit").At(118, 54, 134, 21).WithColor(ui::clWindow); }
+inline ui::Props Contain_edit() { return ui::Props("Contain_edit").At(118, 80, 134, 21).WithColor(ui::clWindow); }
+inline ui::Props End_Edit() { return ui::Props("End_Edit").At(118, 106, 134, 21).WithColor(ui::clWindow); }
+inline ui::Props Label2() { return ui::Props("Label2").At(8, 57, 108, 16).Caption("Αρχίζουν με:").WithFont(BoldFont()); }
+inline ui::Props Label3() { return ui::Props("Label3").At(8, 83, 108, 16).Caption("Περιέχουν:").WithFont(BoldFont()); }
+inline ui::Props Label4() { return ui::Props("Label4").At(8, 109, 108, 16).Caption("Καταλήγουν σε:").WithFont(BoldFont()); }
 inline ui::Props BitBtn1() { return ui::Props("BitBtn1").At(44, 184, 80, 25).Caption("OK"); }
 inline ui::Props BitBtn2() { return ui::Props("BitBtn2").At(136, 184, 80, 25).Caption("Άκυρο"); }
 inline ui::Props ShortCuts_Combo() {

@@ -491,10 +491,12 @@ void WinControl::AppearanceChanged() {
 }
 
 HBRUSH WinControl::ColorBrush() {
-  if (!brush_ || brushColor_ != color_ || (color_ & kSystemColor)) {
+  // Kept while the colour's value stays (a system colour is looked up each time: it may change).
+  const uint32_t rgb = ToRgb(color_);
+  if (!brush_ || brushColor_ != rgb) {
     if (brush_) DeleteObject(brush_);
-    brush_ = CreateSolidBrush(ToRgb(color_));
-    brushColor_ = color_;
+    brush_ = CreateSolidBrush(rgb);
+    brushColor_ = rgb;
   }
   return brush_;
 }

@@ -213,7 +213,7 @@ class WinControl : public Control {
   int id_ = 0;
   int nextId_ = 100;
   HBRUSH brush_ = nullptr;
-  Color brushColor_ = clNone;
+  uint32_t brushColor_ = 0;  // the RGB value brush_ was made with
   GraphicControl* mouseDown_ = nullptr;  // the graphic child a button went down on
   GraphicControl* mouseOver_ = nullptr;
 };

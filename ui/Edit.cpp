@@ -1,5 +1,7 @@
 #include "Edit.h"
 
+#include <algorithm>
+
 #include "Win32Text.h"
 
 namespace ui {
@@ -42,8 +44,12 @@ int Edit::SelLength() const {
 void Edit::SetSelection(int start, int length) { SendMessageW(hwnd_, EM_SETSEL, start, start + length); }
 
 std::string Edit::SelText() const {
-  // Positions are in characters; code page 1253 has one byte a character.
-  return Text().substr(static_cast<size_t>(SelStart()), static_cast<size_t>(SelLength()));
+  // The positions count UTF-16 units: cut the control's own text, then convert.
+  const int n = GetWindowTextLengthW(hwnd_);
+  std::wstring text(static_cast<size_t>(n) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(hwnd_, text.data(), n + 1)));
+  const size_t start = std::min(static_cast<size_t>(SelStart()), text.size());
+  return rt::Narrow(text.substr(start, static_cast<size_t>(SelLength())));
 }
 
 void Edit::SetMaxLength(int length) { SendMessageW(hwnd_, EM_SETLIMITTEXT, length, 0); }
