@@ -144,12 +144,14 @@ void TMainLex::Prev_ButtonClick(ui::Control&) {
     if (Back.Empty()) return;
     const HistoryItem target = Back.Front();
     const HistoryItem left{LastShownText, LastShownIndex};
-    if (GoToHistoryItem(target)) {
+    const bool recorded = GoToHistoryItem(target);
+    if (recorded) {
       // The record of the entry left moves to the front of the forward history.
       Forward.PushFront(left);
       Back.RemoveAt(0);
     }
-    RemoveItem(Back, target);
+    // The item gone back to goes, unless the display's record replaced it (the same position).
+    if (!(recorded && left.Tag == target.Tag)) RemoveItem(Back, target);
     ShowHistoryMenus();
   } catch (...) {
   }
@@ -169,8 +171,11 @@ void TMainLex::Next_ButtonClick(ui::Control&) {
 void TMainLex::PrevMenuClick(ui::MenuItem& sender) {
   try {
     const HistoryItem target{sender.Caption, sender.Tag};
-    GoToHistoryItem(target);
-    RemoveItem(Back, target);
+    const HistoryItem left{LastShownText, LastShownIndex};
+    const bool recorded = GoToHistoryItem(target);
+    // The chosen item goes, unless the display's record replaced it (the same position): then
+    // the new record in front must stay.
+    if (!(recorded && left.Tag == target.Tag)) RemoveItem(Back, target);
     Forward.Clear();
     ShowHistoryMenus();
   } catch (...) {

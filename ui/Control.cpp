@@ -445,6 +445,11 @@ std::string WinControl::Text() const {
 }
 
 void WinControl::SetText(const std::string& text) {
+  // The text the control already holds is no change: an edit would still report one.
+  if (hwnd_ && Text() == text) {
+    text_ = text;
+    return;
+  }
   text_ = text;
   if (hwnd_) SetWindowTextW(hwnd_, rt::Widen(text).c_str());
   TextChanged();

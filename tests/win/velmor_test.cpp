@@ -411,6 +411,10 @@ TEST_F(Velmor, BackAndForwardWalkTheHistoryThroughButtonsAndMenus) {
   // Showing the entry on screen again records it once, in front.
   f->Entries_ListClick(f->Entries_List);
   EXPECT_EQ(Captions(f->PrevMenu), (Lines{"cat", "aback", "dog"}));
+  // Choosing the entry on screen from the back menu: the display's new record of it stays.
+  choose = 0;
+  f->PrevMenu_Button.Click();
+  expect("cat", {"cat", "aback", "dog"}, {}, "back menu, the entry on screen");
   // Every new look-up ends the forward history.
   f->Prev_Button.Click();
   EXPECT_FALSE(Captions(f->NextMenu).empty());
@@ -612,8 +616,14 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
     Retype(*f, c.typed);
     EXPECT_EQ(f->CurrentGreekMode(), c.greek) << f->Entry_Text.Text();
   }
+  // With an empty search box the button changes only the language: emptying an empty box is no
+  // change and runs no look-up, so a list made without search text stays.
   f->Entry_Text.SetText("");
+  f->WholeLex_Button.Click();
+  const int listed = f->Entries_List.Count();
+  ASSERT_GT(listed, 0);
   f->Lang_Button.Click();
+  EXPECT_EQ(f->Entries_List.Count(), listed);
   EXPECT_EQ(f->CurrentGreekMode(), 0);
   EXPECT_EQ(f->Lang_Button.Glyph().Pixel(3, 3), f->EnImage.GetPicture().Pixel(3, 3));
   if (EnglishLayout) EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout);
