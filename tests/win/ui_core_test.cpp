@@ -14,6 +14,7 @@
 #include "Form.h"
 #include "Label.h"
 #include "Screen.h"
+#include "UiTestForm.h"
 
 namespace {
 
@@ -51,19 +52,7 @@ class TestDialog : public ui::Form {
   int changes = 0;
 };
 
-class UiCore : public testing::Test {
- protected:
-  void SetUp() override { ui::Application::Get().Initialize(); }
-  void TearDown() override {
-    ui::Application::Get().SetDialogHook(nullptr);
-    ui::Application::Get().OnException = nullptr;
-  }
-  // Posts a key to a control as the keyboard would.
-  static void Key(HWND h, WPARAM vk) {
-    PostMessageW(h, WM_KEYDOWN, vk, 1);
-    PostMessageW(h, WM_KEYUP, vk, 0xC0000001);
-  }
-};
+using UiCore = uitest::ControlTest;
 
 TEST_F(UiCore, ModalDialogAnsweredThroughTheHookKeepsWhatWasTyped) {
   TestDialog dialog;
