@@ -61,11 +61,11 @@ double PeakMiB() {
 #ifdef _WIN32
   PROCESS_MEMORY_COUNTERS c{};
   GetProcessMemoryInfo(GetCurrentProcess(), &c, sizeof c);
-  return c.PeakWorkingSetSize / 1048576.0;
+  return static_cast<double>(c.PeakWorkingSetSize) / 1048576.0;
 #else
   rusage u{};
   getrusage(RUSAGE_SELF, &u);
-  return u.ru_maxrss / 1024.0;
+  return static_cast<double>(u.ru_maxrss) / 1024.0;
 #endif
 }
 

@@ -392,7 +392,8 @@ TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
   ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\b.txt"));
   WriteAll(ini_, target + "\\Data\r\n");
   // The running dictionary: a window titled "Velmoria" in another process.
-  STARTUPINFOW si = {sizeof si};
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
   PROCESS_INFORMATION pi = {};
   std::wstring cmd = L"\"" + rt::Widen(PlaceholderExe()) + L"\"";
   ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
@@ -484,7 +485,8 @@ TEST(QuendraProgram, StartsWithItsWindowAndEndsByItsCloseButton) {
   MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
   MakePages(s.Path("disc"));
   std::wstring cmd = L"\"" + rt::Widen(BuildFile(VELMOR_QUENDRA_EXE)) + L"\" \"" + rt::Widen(s.Path("disc")) + L"\\\"";
-  STARTUPINFOW si = {sizeof si};
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
   PROCESS_INFORMATION pi = {};
   ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
                              rt::Widen(s.Path("disc")).c_str(), &si, &pi));

@@ -261,7 +261,8 @@ int ProbeWith(const wchar_t* version) {
   GetModuleFileNameW(nullptr, exe, MAX_PATH);
   std::wstring probe(exe);
   probe = probe.substr(0, probe.find_last_of(L'\\') + 1) + L"version_probe.exe";
-  STARTUPINFOW si = {sizeof si};
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
   PROCESS_INFORMATION pi = {};
   std::wstring cmd = L"\"" + probe + L"\"";
   int code = -2;

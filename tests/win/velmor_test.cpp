@@ -155,7 +155,7 @@ TEST_F(Velmor, TypingListsAtEveryKeystrokeAndShowsAnExactHeadword) {
     EXPECT_EQ(f->CurrentGreekMode(), c.greek) << what;
     ASSERT_GT(f->Entries_List.Count(), 0) << "case " << (&c - cases);
     EXPECT_EQ(f->Entries_List.Item(0), c.first) << what;
-    if (c.count >= 0) EXPECT_EQ(f->Entries_List.Count(), c.count) << what;
+    if (c.count >= 0) { EXPECT_EQ(f->Entries_List.Count(), c.count) << what; }
     EXPECT_EQ(f->EntryIndexesList().Count(), static_cast<size_t>(f->Entries_List.Count()));
     EXPECT_EQ(f->Entries_List.ItemIndex(), 0);
     if (c.shown) {
@@ -173,7 +173,7 @@ TEST_F(Velmor, TypingListsAtEveryKeystrokeAndShowsAnExactHeadword) {
   const std::vector<std::pair<wchar_t, int>> steps = {{L'a', 2778}, {L'b', 159}, {L'a', -1}};
   for (const auto& s : steps) {
     Type(*f, std::wstring(1, s.first));
-    if (s.second >= 0) EXPECT_EQ(f->Entries_List.Count(), s.second) << f->Entry_Text.Text();
+    if (s.second >= 0) { EXPECT_EQ(f->Entries_List.Count(), s.second) << f->Entry_Text.Text(); }
     EXPECT_EQ(PrepareQuery(f->Entry_Text.Text(), false).substr(0, 1), "a");
   }
   // Only blanks: the display empties.
@@ -317,8 +317,8 @@ TEST_F(Velmor, TheSearchDialogRunsEachModeOfItsTable) {
         break;
       }
     }
-    if (c.field) EXPECT_FALSE(SearchCategory.empty());
-    if (mode == "MULTI") EXPECT_EQ(f->CurrentGreekMode(), IsGreekWord(*c.start ? c.start : c.contain) ? 1 : 0);
+    if (c.field) { EXPECT_FALSE(SearchCategory.empty()); }
+    if (mode == "MULTI") { EXPECT_EQ(f->CurrentGreekMode(), IsGreekWord(*c.start ? c.start : c.contain) ? 1 : 0); }
   }
   f->Hide();
 }
@@ -596,7 +596,7 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
               static_cast<void*>(EnglishLayout));
   if (greekSystem) EXPECT_NE(GreekLayout, nullptr);
   else EXPECT_NE(EnglishLayout, nullptr);
-  if (EnglishLayout) EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout);
+  if (EnglishLayout) { EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout); }
   Retype(*f, L"cat");
   f->Lang_Button.Click();
   EXPECT_EQ(f->CurrentGreekMode(), 1);
@@ -604,7 +604,7 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
   EXPECT_EQ(f->Entries_List.Count(), 0) << "emptying the box empties the list";
   EXPECT_TRUE(f->Entry_Text.Focused());
   EXPECT_EQ(f->Lang_Button.Glyph().Pixel(3, 3), f->GrImage.GetPicture().Pixel(3, 3));
-  if (GreekLayout) EXPECT_EQ(GetKeyboardLayout(0), GreekLayout);
+  if (GreekLayout) { EXPECT_EQ(GetKeyboardLayout(0), GreekLayout); }
   // The first letter decides: Greek capital alpha with tonos is Greek, iota with dialytika and
   // tonos, a digit or a Latin letter English.
   struct Case {
@@ -626,7 +626,7 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
   EXPECT_EQ(f->Entries_List.Count(), listed);
   EXPECT_EQ(f->CurrentGreekMode(), 0);
   EXPECT_EQ(f->Lang_Button.Glyph().Pixel(3, 3), f->EnImage.GetPicture().Pixel(3, 3));
-  if (EnglishLayout) EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout);
+  if (EnglishLayout) { EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout); }
   f->Hide();
 }
 
