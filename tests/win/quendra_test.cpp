@@ -1,6 +1,6 @@
 // Quendra under Wine, in process: TEntryForm with its pages, the offered command,
 // the install through the window, and the uninstall end to end (the batch file runs under
-// Wine's command interpreter); the safe form of the batch file.
+// Wine's command interpreter); the lines of the batch file.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include "Picture.h"
 #include "Scratch.h"
 #include "SelectCustomDirFormU.h"
+#include "UninstallBatch.h"
 #include "Win32Text.h"
 #include "WendleLib.h"
 
@@ -413,43 +414,85 @@ TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
   EXPECT_TRUE(rt::FileExists(s.Path("disc\\Data\\VelmorI.tbo")));  // the disc is untouched
 }
 
-TEST_F(QuendraSetup, UninstallLeavesTheUsersFilesInData) {
-  ScratchOnC s("userfiles");
-  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
-  const std::string target = s.Path("Velmoria");
-  InstallThroughTheWindow(s.Path("disc"), target);
-  WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");
-  WriteAll(target + "\\Data\\VelmorIC.tbo", "the user's index");
-  Uninstall(target + "\\", true);
-  ui::Application::Get().ClearTerminated();
-  ASSERT_TRUE(WaitForBatch());
-  EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo", "Data\\VelmorIC.tbo"}));
-  EXPECT_EQ(ReadAll(target + "\\Data\\VelmorC.tbo"), "the user's entries");
-}
+// The uninstall removes everything the installation wrote, and nothing else: the user's own files
+// in the installation's folders stay, with the folders that hold them. Files from a real disc
+// are read-only.
+TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
+  struct Case {
+    const char* name;
+    bool readOnlyDisc;
+    std::vector<std::string> before;  // the user's files in the folder before the installation
+    std::vector<std::string> after;   // and after it
+    std::vector<std::string> left;    // what the uninstall leaves; nothing: the folder is gone
+  };
+  const Case cases[] = {
+      {"plain", false, {}, {}, {}},
+      {"readonly", true, {}, {}, {}},
+      {"content", false, {"Content\\Thesis\\thesis.doc"}, {}, {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
+      {"subfolder", true, {}, {"Content\\Sub\\Έγγραφα\\δικό μου.txt"},
+       {"Content\\", "Content\\Sub\\", "Content\\Sub\\Έγγραφα\\", "Content\\Sub\\Έγγραφα\\δικό μου.txt"}},
+      {"data", true, {}, {"Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"},
+       {"Data\\", "Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchOnC s(c.name);
+    const std::vector<std::string> files = {"a.txt", "Sub\\b.txt", "Sub\\Έγγραφα\\σημείωση.txt"};
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt", "Sub\\Έγγραφα\\", "σημείωση.txt"}, files);
+    if (c.readOnlyDisc)
+      for (const std::string& f : ListTree(s.Path("disc")))
+        if (f.back() != '\\') rt::SetAttributes(s.Path("disc\\" + f), rt::kAttrReadOnly);
+    const std::string target = s.Path("Velmoria");
+    auto writeOwn = [&](const std::vector<std::string>& own) {
+      for (const std::string& f : own) {
+        rt::ForceDirectories(target + "\\" + f.substr(0, f.find_last_of('\\')));
+        WriteAll(target + "\\" + f, "the user's " + f);
+      }
+    };
+    writeOwn(c.before);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\Έγγραφα\\σημείωση.txt"));
+    if (c.readOnlyDisc) ASSERT_TRUE(rt::GetAttributes(target + "\\Data\\VelmorI.tbo") & rt::kAttrReadOnly);
+    writeOwn(c.after);
+    // With nothing of the user's there, the whole tree goes.
+    const bool clean = c.before.empty() && c.after.empty();
+    EXPECT_EQ(PlanUninstall(target, GetDesktopDir()).commands == WholeTreeCommands(target, GetDesktopDir()), clean);
 
-// The batch file is written in the console's code page, where the command interpreter reads it:
-// on a Greek system (OEM 737) a Greek folder is removed; where the code page has no Greek
-// letters (OEM 437) the uninstall refuses it and touches nothing.
-TEST_F(QuendraSetup, AGreekFolderIsRemovedWhereTheConsoleCanNameIt) {
-  ScratchOnC s("greek");
-  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
-  const std::string target = s.Path("Λεξικό Velmoria");
-  InstallThroughTheWindow(s.Path("disc"), target);
-  ASSERT_TRUE(rt::FileExists(target + "\\Velmor.exe"));
-  Uninstall(target + "\\", true);
-  if (GetOEMCP() == 737) {
+    Uninstall(target + "\\", true);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(ui::Application::Get().Terminated());
+    ui::Application::Get().ClearTerminated();
     ASSERT_TRUE(WaitForBatch());
-    EXPECT_FALSE(rt::DirectoryExists(target));
-  } else {
-    EXPECT_EQ(messages, std::vector<std::string>{kUninstallProblems});
-    EXPECT_FALSE(ui::Application::Get().Terminated());
-    EXPECT_TRUE(rt::FileExists(target + "\\Velmor.exe"));
-    EXPECT_TRUE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
-    EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\uninst.bat"));
+    if (c.left.empty()) {
+      EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+    } else {
+      EXPECT_EQ(ListTree(target), c.left);
+    }
+    for (const std::string& f : c.before) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
+    for (const std::string& f : c.after) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
   }
-  ui::Application::Get().ClearTerminated();
+}
+
+// The command interpreter reads the batch file in the console's code page. A folder whose name
+// that code page cannot spell (Greek letters on an English system, "€" or "«»" on a Greek one)
+// is named by its short name, and removed on either system.
+TEST_F(QuendraSetup, AFolderTheConsoleCannotSpellIsRemovedByItsShortName) {
+  for (const char* name : {"Λεξικό Velmoria", "Τιμή € «Velmoria»"}) {
+    SCOPED_TRACE(name);
+    ScratchOnC s("names");
+    MakeFixtureDisc(s.Path("disc"), {"Έγγραφα\\", "σημείωση.txt"}, {"Έγγραφα\\σημείωση.txt"});
+    const std::string target = s.Path(name);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    ASSERT_TRUE(rt::FileExists(target + "\\Content\\Έγγραφα\\σημείωση.txt"));
+    WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");  // the listed form too
+    Uninstall(target + "\\", true);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ui::Application::Get().Terminated());
+    ui::Application::Get().ClearTerminated();
+    ASSERT_TRUE(WaitForBatch());
+    EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo"}));
+    EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
+  }
 }
 
 TEST_F(QuendraSetup, AnUnsafeOrEmptyFolderIsRefusedAndNothingIsTouched) {
@@ -513,25 +556,49 @@ TEST(QuendraProgram, StartsWithItsWindowAndEndsByItsCloseButton) {
   CloseHandle(pi.hThread);
 }
 
-TEST(UninstallBatch, EighteenQuotedLinesWithPercentDoubled) {
-  const std::vector<std::string> lines = UninstallBatchLines("C:\\Program Files\\Velmoria", "C:\\Desk top");
-  ASSERT_EQ(lines.size(), 18u);
-  EXPECT_EQ(lines[0], "rmdir /s /q \"C:\\Program Files\\Velmoria\\Content\"");
-  EXPECT_EQ(lines[1], "Erase \"C:\\Program Files\\Velmoria\\Data\\VelmorDat.tbo\"");
-  EXPECT_EQ(lines[4], "Erase \"C:\\Program Files\\Velmoria\\Data\\VelmorSrt.tbo\"");
-  EXPECT_EQ(lines[5], "rmdir /q \"C:\\Program Files\\Velmoria\\Data\"");
-  EXPECT_EQ(lines[6], "Erase \"C:\\Program Files\\Velmoria\\Velmor.exe\"");
-  EXPECT_EQ(lines[7], "rmdir \"C:\\Program Files\\Velmoria\"");
-  EXPECT_EQ(lines[8], "cd \"C:\\Desk top\"");
-  EXPECT_EQ(lines[13], "deltree /y \"C:\\Program Files\\Velmoria\\Content\"");
-  EXPECT_EQ(lines[15], "del \"C:\\Program Files\\Velmoria\\Velmor.exe\"");
-  EXPECT_EQ(lines[16], "rmdir \"C:\\Program Files\\Velmoria\"");
-  EXPECT_EQ(lines[17], "Erase \"C:\\Desk top\\uninst.bat\"");
-  EXPECT_EQ(UninstallBatchLines("E:", "D")[7], "rmdir \"E:\"");
-  EXPECT_EQ(UninstallBatchLines("C:\\100%\\%x%", "D")[7], "rmdir \"C:\\100%%\\%%x%%\"");
-  EXPECT_TRUE(UninstallBatchLines("C:\\a\"b", "D").empty());
-  EXPECT_TRUE(UninstallBatchLines("C:\\a\nb", "D").empty());
-  EXPECT_TRUE(UninstallBatchLines("C:\\a\rb", "D").empty());
+TEST(UninstallBatch, TheWholeTreeFormHasEighteenCommands) {
+  const std::vector<BatchCommand> c = WholeTreeCommands("C:\\Program Files\\Velmoria", "C:\\Desk top");
+  ASSERT_EQ(c.size(), 18u);
+  const std::string d = "C:\\Program Files\\Velmoria";
+  const std::vector<BatchCommand> firstPass = {
+      {"rmdir /s /q", d + "\\Content"},       {"Erase", d + "\\Data\\VelmorDat.tbo"}, {"Erase", d + "\\Data\\VelmorEC.tbo"},
+      {"Erase", d + "\\Data\\VelmorI.tbo"},  {"Erase", d + "\\Data\\VelmorSrt.tbo"}, {"rmdir /q", d + "\\Data"},
+      {"Erase", d + "\\Velmor.exe"},          {"rmdir", d},                           {"cd", "C:\\Desk top"}};
+  EXPECT_EQ(std::vector<BatchCommand>(c.begin(), c.begin() + 9), firstPass);
+  EXPECT_EQ(c[13], (BatchCommand{"deltree /y", d + "\\Content"}));
+  EXPECT_EQ(c[15], (BatchCommand{"del", d + "\\Velmor.exe"}));
+  EXPECT_EQ(c[17], (BatchCommand{"Erase", "C:\\Desk top\\uninst.bat"}));
+  EXPECT_EQ(WholeTreeCommands("E:", "D")[7], (BatchCommand{"rmdir", "E:"}));
+}
+
+// Each path in double quotes, '%' doubled; a path with a double quote or a line break is refused.
+TEST(UninstallBatch, LinesQuoteThePathAndDoublePercent) {
+  EXPECT_EQ(BatchFileLines({{"rmdir /s /q", "C:\\Program Files\\Velmoria\\Content"}, {"rmdir", "C:\\100%\\%x%"}}),
+            (std::vector<std::string>{"rmdir /s /q \"C:\\Program Files\\Velmoria\\Content\"", "rmdir \"C:\\100%%\\%%x%%\""}));
+  for (const char* bad : {"C:\\a\"b", "C:\\a\nb", "C:\\a\rb"})
+    EXPECT_TRUE(BatchFileLines({{"rmdir", "C:\\ok"}, {"rmdir", bad}}).empty()) << bad;
+}
+
+// Where the console's code page has no Greek letters, an existing Greek folder is named by its
+// short name, plain ASCII; a missing one by its parent's form and its own name, which cannot be
+// written there, so the uninstall refuses it.
+TEST(UninstallBatch, AGreekPathIsNamedByItsShortFormWhereTheConsoleLacksGreek) {
+  ScratchOnC s("console names");
+  rt::ForceDirectories(s.Path("Λεξικό\\Data"));
+  std::string name;
+  ASSERT_TRUE(ConsoleName(s.Path("Λεξικό\\Data\\VelmorI.tbo"), name));
+  if (GetOEMCP() == 737) {
+    std::string greek;
+    EXPECT_TRUE(ConsoleName(s.Path("Λεξικό\\Νέο"), greek));  // the Greek console spells it
+  } else {
+    for (char ch : name) EXPECT_LT(static_cast<unsigned char>(ch), 0x80) << name;
+    EXPECT_EQ(name.substr(name.size() - 17), "\\Data\\VelmorI.tbo");
+    wchar_t shortName[MAX_PATH];
+    ASSERT_GT(GetShortPathNameW(rt::Widen(s.Path("Λεξικό")).c_str(), shortName, MAX_PATH), 0u);
+    EXPECT_EQ(name, rt::Narrow(shortName) + "\\Data\\VelmorI.tbo");
+    EXPECT_FALSE(ConsoleName(s.Path("Λεξικό\\Νέο"), name));
+    EXPECT_TRUE(BatchFileLines({{"rmdir", s.Path("Λεξικό\\Νέο")}}).empty());
+  }
 }
 
 }  // namespace
