@@ -242,6 +242,16 @@ TEST_F(Quendra, MissingPresentationFilesLeaveEmptyPages) {
   f.Hide();
 }
 
+// Both command captions are whole within their labels and clear of the close button.
+TEST_F(Quendra, TheCommandCaptionsFitTheirLabels) {
+  TEntryForm f;
+  for (const ui::Label* label : {&f.InstallLabel, &f.UninstallLabel}) {
+    EXPECT_LE(label->TextExtent().cx, label->Width()) << label->Text();
+    EXPECT_LE(label->TextExtent().cy, label->Height()) << label->Text();
+    EXPECT_LT(label->Left() + label->Width(), f.EntryClose_Button.Left()) << label->Text();
+  }
+}
+
 TEST_F(Quendra, EnterAndEscEndTheProgram) {
   for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
     ui::SetParamsForTests({});
