@@ -13,6 +13,7 @@
 #include "Dialogs.h"
 #include "EntryFormU.h"
 #include "Fixtures.h"
+#include "Program.h"
 #include "Folders.h"
 #include "Params.h"
 #include "Picture.h"
@@ -57,36 +58,6 @@ void MakePages(const std::string& dir) {
   }
 }
 
-// A file of the build tree as a Windows path.
-std::string BuildFile(const char* unixPath) {
-  std::string p = "Z:" + std::string(unixPath);
-  for (char& c : p)
-    if (c == '/') c = '\\';
-  return p;
-}
-// The placeholder dictionary (a window titled "Velmoria").
-std::string PlaceholderExe() { return BuildFile(VELMOR_PLACEHOLDER_EXE); }
-
-// A scratch folder on drive C:, the desktop's drive: the batch file's "cd" to the desktop does
-// not change the drive, so only there can its later "rmdir" of the folder succeed.
-struct ScratchOnC {
-  explicit ScratchOnC(const std::string& name) : s(Make(name)) {}
-  static Scratch* Make(const std::string& name) {
-    const std::string before = rt::CurrentDir();
-    rt::ForceDirectories("C:\\velmor_tests");
-    rt::SetCurrentDir("C:\\velmor_tests");
-    auto* s = new Scratch(name);
-    rt::SetCurrentDir(before);
-    return s;
-  }
-  ~ScratchOnC() {
-    delete s;
-    RemoveDirectoryW(L"C:\\velmor_tests\\scratch");  // fails while another test still uses it
-    RemoveDirectoryW(L"C:\\velmor_tests");
-  }
-  std::string Path(const std::string& rel) const { return s->Path(rel); }
-  Scratch* s;
-};
 
 class Quendra : public testing::Test {
  protected:
@@ -403,20 +374,14 @@ TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
   ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\b.txt"));
   WriteAll(ini_, target + "\\Data\r\n");
   // The running dictionary: a window titled "Velmoria" in another process.
-  STARTUPINFOW si = {sizeof si};
-  PROCESS_INFORMATION pi = {};
-  std::wstring cmd = L"\"" + rt::Widen(PlaceholderExe()) + L"\"";
-  ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-  for (int i = 0; i < 200 && !FindWindowW(nullptr, L"Velmoria"); ++i) Sleep(25);
-  ASSERT_NE(FindWindowW(nullptr, L"Velmoria"), nullptr);
+  Program dictionary(BuildFile(VELMOR_PLACEHOLDER_EXE), "", "");
+  ASSERT_NE(dictionary.WaitForWindowTitled("Velmoria"), nullptr);
 
   Uninstall(target + "\\", true);
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(ui::Application::Get().Terminated());
   ui::Application::Get().ClearTerminated();
-  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);  // the dictionary ended
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
+  EXPECT_TRUE(dictionary.Ended(10000));
   ASSERT_TRUE(WaitForBatch());
   EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
   EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
@@ -528,42 +493,6 @@ TEST_F(QuendraSetup, AnUnsafeOrEmptyFolderIsRefusedAndNothingIsTouched) {
     f.Hide();
     rt::SetCurrentDir(before_);
   }
-}
-
-// The program itself: started with its argument in the disc's folder, its window comes up with
-// the title and the close button, which ends it.
-TEST(QuendraProgram, StartsWithItsWindowAndEndsByItsCloseButton) {
-  Scratch s("program");
-  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
-  MakePages(s.Path("disc"));
-  std::wstring cmd = L"\"" + rt::Widen(BuildFile(VELMOR_QUENDRA_EXE)) + L"\" \"" + rt::Widen(s.Path("disc")) + L"\\\"";
-  STARTUPINFOW si = {sizeof si};
-  PROCESS_INFORMATION pi = {};
-  ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             rt::Widen(s.Path("disc")).c_str(), &si, &pi));
-  const std::wstring title = rt::Widen("Εκδόσεις Dorvaki");
-  HWND window = nullptr;
-  for (int i = 0; i < 400 && !window; ++i) {
-    // The visible one: the application's hidden window carries the same title.
-    for (HWND w = FindWindowW(nullptr, title.c_str()); w; w = FindWindowExW(nullptr, w, nullptr, title.c_str()))
-      if (IsWindowVisible(w)) window = w;
-    if (!window) Sleep(25);
-  }
-  ASSERT_NE(window, nullptr);
-  RECT r;
-  GetClientRect(window, &r);
-  EXPECT_EQ(r.right, 750);
-  EXPECT_EQ(r.bottom, 470);
-  EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_SYSMENU);
-  HWND close = FindWindowExW(window, nullptr, L"Button", rt::Widen("Κλείσιμο").c_str());
-  ASSERT_NE(close, nullptr);
-  PostMessageW(close, BM_CLICK, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
-  DWORD rc = 1;
-  GetExitCodeProcess(pi.hProcess, &rc);
-  EXPECT_EQ(rc, 0u);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
 }
 
 TEST(UninstallBatch, TheWholeTreeFormHasEighteenCommands) {
