@@ -243,7 +243,11 @@ void TEntryForm::RemoveInstallation() {
     for (const std::string& line : lines) file.WriteLine(line);
     file.Close();
     // Files copied from a disc are read-only, and Erase leaves a read-only file alone.
-    for (const std::string& f : plan.files) rt::SetAttributes(f, rt::GetAttributes(f) & ~rt::kAttrReadOnly);
+    for (const std::string& f : plan.files) {
+      const uint32_t attributes = rt::GetAttributes(f);
+      if (attributes != rt::kNoAttributes && (attributes & rt::kAttrReadOnly))
+        rt::SetAttributes(f, attributes & ~rt::kAttrReadOnly);
+    }
     if (HWND dictionary = FindWindowW(nullptr, L"Velmoria")) PostMessageW(dictionary, WM_QUIT, 0, 0);
     StartHidden(batch);
     ui::Application::Get().Terminate();

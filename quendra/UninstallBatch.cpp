@@ -40,27 +40,34 @@ bool Climbs(const std::string& rel) {
 struct Entry {
   std::string name;
   bool folder;
+  bool link;  // a junction or symbolic link: what it leads to was never installed
 };
 
-// The entries of a folder, without "." and ".."; empty when it cannot be listed.
-std::vector<Entry> ListFolder(const std::string& dir) {
-  std::vector<Entry> out;
+// The entries of a folder, without "." and ".."; false when it cannot be listed.
+bool ListFolder(const std::string& dir, std::vector<Entry>& out) {
+  out.clear();
   WIN32_FIND_DATAW fd;
   HANDLE h = FindFirstFileW(rt::Widen(dir + "\\*").c_str(), &fd);  // INVALID_HANDLE_VALUE on failure
-  if (h == INVALID_HANDLE_VALUE) return out;
+  if (h == INVALID_HANDLE_VALUE) return false;
   do {
     const std::wstring name = fd.cFileName;
     if (name == L"." || name == L"..") continue;
-    out.push_back({rt::Narrow(name), (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0});
+    out.push_back({rt::Narrow(name), (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                   (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
   } while (FindNextFileW(h, &fd));
   FindClose(h);
-  return out;
+  return true;
 }
 
-// Every entry below root\rel is listed in content (rel empty or ending in "\").
+// Every entry below root\rel is listed in content (rel empty or ending in "\"). A folder that is
+// not there holds nothing; one that cannot be listed may hold anything.
 bool OnlyListed(const std::string& root, const std::string& rel, const InstalledContent& content) {
-  for (const Entry& e : ListFolder(root + (rel.empty() ? "" : "\\" + rel.substr(0, rel.size() - 1)))) {
+  const std::string dir = root + (rel.empty() ? "" : "\\" + rel.substr(0, rel.size() - 1));
+  std::vector<Entry> entries;
+  if (!ListFolder(dir, entries)) return !rt::DirectoryExists(dir);
+  for (const Entry& e : entries) {
     // A name outside code page 1253 comes back with '?', which no listed name holds.
+    if (e.link) return false;
     if (e.folder) {
       if (!Holds(content.folders, rel + e.name + "\\") || !OnlyListed(root, rel + e.name + "\\", content))
         return false;
@@ -135,13 +142,8 @@ InstalledContent ReadInstalledContent(const std::string& d) {
 }
 
 bool HoldsOnlyInstalled(const std::string& d, const InstalledContent& content) {
-  if (!OnlyListed(d + "\\Content", "", content)) return false;
-  for (const Entry& e : ListFolder(d + "\\Data")) {
-    bool builtIn = false;
-    for (const char* name : kDataFiles) builtIn = builtIn || SameName(e.name, name);
-    if (e.folder || !builtIn) return false;
-  }
-  return true;
+  const InstalledContent dataFiles = {{}, {std::begin(kDataFiles), std::end(kDataFiles)}};
+  return OnlyListed(d + "\\Content", "", content) && OnlyListed(d + "\\Data", "", dataFiles);
 }
 
 std::vector<BatchCommand> WholeTreeCommands(const std::string& d, const std::string& desk) {
