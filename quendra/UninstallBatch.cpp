@@ -125,6 +125,8 @@ std::string DoublePercent(const std::string& path) {
 }
 }  // namespace
 
+const BatchCommand kWaitForTheProgramsToEnd = {"ping -n 3 127.0.0.1 >nul", ""};
+
 InstalledContent ReadInstalledContent(const std::string& d) {
   InstalledContent content;
   const std::string list = d + "\\Content\\" + kContentList;
@@ -196,7 +198,10 @@ std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string
 UninstallPlan PlanUninstall(const std::string& d, const std::string& desk) {
   const InstalledContent content = ReadInstalledContent(d);
   UninstallPlan plan;
-  plan.commands = HoldsOnlyInstalled(d, content) ? WholeTreeCommands(d, desk) : ListedCommands(d, desk, content);
+  plan.commands = {kWaitForTheProgramsToEnd};
+  const std::vector<BatchCommand> removal =
+      HoldsOnlyInstalled(d, content) ? WholeTreeCommands(d, desk) : ListedCommands(d, desk, content);
+  plan.commands.insert(plan.commands.end(), removal.begin(), removal.end());
   plan.files = InstalledFiles(d, content);
   return plan;
 }
@@ -206,6 +211,10 @@ bool ConsoleName(const std::string& path, std::string& out) { return ConsoleName
 std::vector<std::string> BatchFileLines(const std::vector<BatchCommand>& commands) {
   std::vector<std::string> lines;
   for (const BatchCommand& c : commands) {
+    if (c.path.empty()) {
+      lines.push_back(c.command);
+      continue;
+    }
     std::string name;
     if (c.path.find_first_of("\"\r\n") != std::string::npos || !ConsoleName(c.path, name)) return {};
     lines.push_back(c.command + " \"" + DoublePercent(name) + "\"");

@@ -10,7 +10,8 @@
 #include <string>
 #include <vector>
 
-// One line of the batch file: a command and the path it names, in double quotes.
+// One line of the batch file: a command and the path it names, in double quotes; a command
+// without a path stands alone.
 struct BatchCommand {
   std::string command;
   std::string path;
@@ -45,7 +46,12 @@ std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string
 // The installed files that exist: the program, the four built-in files and the content files.
 std::vector<std::string> InstalledFiles(const std::string& d, const InstalledContent& content);
 
-// The commands and files of one uninstall, as the folders stand now.
+// Waits about two seconds: the batch file starts while this program and the dictionary are still
+// ending, and a program file cannot be erased while its program runs.
+extern const BatchCommand kWaitForTheProgramsToEnd;
+
+// The commands and files of one uninstall, as the folders stand now: the wait, then the whole
+// tree's commands or the listed ones.
 struct UninstallPlan {
   std::vector<BatchCommand> commands;
   std::vector<std::string> files;  // InstalledFiles: their read-only bit goes before the batch runs

@@ -367,14 +367,19 @@ TEST_F(QuendraSetup, CancelledInstallAndUninstallChangeNothing) {
 TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
   ScratchOnC s("uninstall");
   MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+  // The dictionary on the disc: a window titled "Velmoria" that takes a moment to end.
+  rt::SetAttributes(s.Path("disc\\Velmor.exe"), 0);
+  rt::RemoveFile(s.Path("disc\\Velmor.exe"));
+  ASSERT_TRUE(rt::CopyNewFile(BuildFile(VELMOR_PLACEHOLDER_EXE), s.Path("disc\\Velmor.exe")));
+  rt::SetAttributes(s.Path("disc\\Velmor.exe"), rt::kAttrReadOnly);
   // A folder name with '%' and blanks: written "%%" the interpreter expands nothing.
   const std::string target = s.Path("Ve %PATH% lmoria 100%");
   InstallThroughTheWindow(s.Path("disc"), target);
   ASSERT_EQ(messages, std::vector<std::string>{kDone});
   ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\b.txt"));
   WriteAll(ini_, target + "\\Data\r\n");
-  // The running dictionary: a window titled "Velmoria" in another process.
-  Program dictionary(BuildFile(VELMOR_PLACEHOLDER_EXE), "", "");
+  // The installed dictionary runs, and the batch file must wait for it to end.
+  Program dictionary(target + "\\Velmor.exe", "", target);
   ASSERT_NE(dictionary.WaitForWindowTitled("Velmoria"), nullptr);
 
   Uninstall(target + "\\", true);
@@ -431,7 +436,11 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     writeOwn(c.after);
     // With nothing of the user's there, the whole tree goes.
     const bool clean = c.before.empty() && c.after.empty();
-    EXPECT_EQ(PlanUninstall(target, GetDesktopDir()).commands == WholeTreeCommands(target, GetDesktopDir()), clean);
+    const std::vector<BatchCommand> plan = PlanUninstall(target, GetDesktopDir()).commands;
+    ASSERT_FALSE(plan.empty());
+    EXPECT_EQ(plan[0], kWaitForTheProgramsToEnd);
+    EXPECT_EQ(std::vector<BatchCommand>(plan.begin() + 1, plan.end()) == WholeTreeCommands(target, GetDesktopDir()),
+              clean);
 
     Uninstall(target + "\\", true);
     EXPECT_TRUE(messages.empty());
@@ -514,6 +523,7 @@ TEST(UninstallBatch, TheWholeTreeFormHasEighteenCommands) {
 TEST(UninstallBatch, LinesQuoteThePathAndDoublePercent) {
   EXPECT_EQ(BatchFileLines({{"rmdir /s /q", "C:\\Program Files\\Velmoria\\Content"}, {"rmdir", "C:\\100%\\%x%"}}),
             (std::vector<std::string>{"rmdir /s /q \"C:\\Program Files\\Velmoria\\Content\"", "rmdir \"C:\\100%%\\%%x%%\""}));
+  EXPECT_EQ(BatchFileLines({kWaitForTheProgramsToEnd}), std::vector<std::string>{"ping -n 3 127.0.0.1 >nul"});
   for (const char* bad : {"C:\\a\"b", "C:\\a\nb", "C:\\a\rb"})
     EXPECT_TRUE(BatchFileLines({{"rmdir", "C:\\ok"}, {"rmdir", bad}}).empty()) << bad;
 }
