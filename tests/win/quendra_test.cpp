@@ -432,7 +432,7 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     writeOwn(c.before);
     InstallThroughTheWindow(s.Path("disc"), target);
     ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\Έγγραφα\\σημείωση.txt"));
-    if (c.readOnlyDisc) ASSERT_TRUE(rt::GetAttributes(target + "\\Data\\VelmorI.tbo") & rt::kAttrReadOnly);
+    EXPECT_EQ((rt::GetAttributes(target + "\\Data\\VelmorI.tbo") & rt::kAttrReadOnly) != 0, c.readOnlyDisc);
     writeOwn(c.after);
     // With nothing of the user's there, the whole tree goes.
     const bool clean = c.before.empty() && c.after.empty();
