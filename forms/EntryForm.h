@@ -48,13 +48,13 @@ inline ui::Props PresImage() { return ui::Props("PresImage").At(495, 84, 249, 32
 inline ui::Props InstallImage() {
   return ui::Props("InstallImage").At(224, 418, 18, 18).WithCursor(ui::Cursor::HandPoint);
 }
-inline ui::Font CommandFont() { return ui::Font().Face("Tahoma").Points(9).Bold().TextColor(ui::clNavy); }
+inline ui::Font CommandFont() { return ui::Font().Face("Tahoma").Points(9).TextColor(ui::clNavy); }
 inline ui::Props InstallLabel() {
-  return ui::Props("InstallLabel").At(248, 420, 240, 16).Caption("Εγκατάσταση στον σκληρό δίσκο")
+  return ui::Props("InstallLabel").At(248, 420, 250, 16).Caption("Εγκατάσταση στον σκληρό δίσκο")
       .WithCursor(ui::Cursor::HandPoint).WithFont(CommandFont()).Hidden();
 }
 inline ui::Props UninstallLabel() {
-  return ui::Props("UninstallLabel").At(248, 420, 240, 16).Caption("Απεγκατάσταση από τον σκληρό δίσκο")
+  return ui::Props("UninstallLabel").At(248, 420, 250, 16).Caption("Απεγκατάσταση από τον σκληρό δίσκο")
       .WithCursor(ui::Cursor::HandPoint).WithFont(CommandFont()).Hidden();
 }
 inline ui::Props EntryClose_Button() {

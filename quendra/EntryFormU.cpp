@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "Application.h"
 #include "ConfirmUninstallFormU.h"
 #include "Dialogs.h"
@@ -10,6 +12,7 @@
 #include "Folders.h"
 #include "Params.h"
 #include "SelectCustomDirFormU.h"
+#include "UninstallBatch.h"
 #include "Win32Text.h"
 #include "WendleLib.h"
 
@@ -21,63 +24,41 @@ namespace {
 const char kInstallProblems[] = "Η διαδικασία εγκατάστασης παρουσίασε προβλήματα";
 const char kUninstallProblems[] = "Η διαδικασία απεγκατάστασης παρουσίασε προβλήματα";
 
-// The path as the command interpreter must read it: '%' doubled, so nothing is expanded.
-std::string BatchPath(const std::string& path) {
-  std::string out;
-  for (char c : path) {
-    out += c;
-    if (c == '%') out += '%';
+// Sets the current folder back to AppDir (unless that is empty) when it goes.
+struct BackToAppDir {
+  ~BackToAppDir() {
+    if (!AppDir.empty()) rt::SetCurrentDir(AppDir);
   }
-  return out;
-}
+};
 
-bool Unsafe(const std::string& path) { return path.find_first_of("\"\r\n") != std::string::npos; }
+// The dialog of a setup command, created with no owner. On every way out of the command it is
+// freed, and then the current folder, which the folder dialog moves, is AppDir again (also when
+// creating the dialog failed).
+template <class Dialog>
+class CommandDialog {
+ public:
+  Dialog* operator->() const { return dialog_.get(); }
 
-// The command interpreter reads a batch file in the console's (OEM) code page, not in code page
-// 1253: a line is converted to it; false when a character has no place there (mended form: such
-// a folder is refused like an unsafe one). ASCII lines come out unchanged.
-bool ToConsoleCodePage(const std::string& line, std::string& out) {
-  const std::wstring wide = rt::Widen(line);
-  if (wide.empty()) {
-    out.clear();
-    return true;
+ private:
+  BackToAppDir back_;  // declared first, so it goes last
+  std::unique_ptr<Dialog> dialog_ = std::make_unique<Dialog>();
+};
+
+// WinExec(command, SW_HIDE), with the name converted from code page 1253 explicitly. The outcome
+// is not looked at.
+void StartHidden(const std::string& file) {
+  std::wstring command = L"\"" + rt::Widen(file) + L"\"";
+  STARTUPINFOW si = {};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESHOWWINDOW;
+  si.wShowWindow = SW_HIDE;
+  PROCESS_INFORMATION pi = {};
+  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+    CloseHandle(pi.hThread);
+    CloseHandle(pi.hProcess);
   }
-  BOOL lost = FALSE;
-  const UINT cp = GetOEMCP();
-  // UTF-8 (a console set to it) can name every character, and takes neither flags nor a lost flag.
-  const bool utf8 = cp == CP_UTF8;
-  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
-  BOOL* lostFlag = utf8 ? nullptr : &lost;
-  const int n = WideCharToMultiByte(cp, flags, wide.data(), static_cast<int>(wide.size()), nullptr, 0, nullptr,
-                                    lostFlag);  // 0 on failure
-  if (n <= 0 || lost) return false;
-  out.assign(static_cast<size_t>(n), '\0');
-  WideCharToMultiByte(cp, flags, wide.data(), static_cast<int>(wide.size()), out.data(), n, nullptr, lostFlag);
-  return !lost;
 }
 }  // namespace
-
-std::vector<std::string> UninstallBatchLines(const std::string& d, const std::string& desk) {
-  if (Unsafe(d) || Unsafe(desk)) return {};
-  struct Line {
-    const char* command;
-    std::string path;
-  };
-  const Line lines[] = {
-      {"rmdir /s /q", d + "\\Content"},        {"Erase", d + "\\Data\\VelmorDat.tbo"},
-      {"Erase", d + "\\Data\\VelmorEC.tbo"},   {"Erase", d + "\\Data\\VelmorI.tbo"},
-      {"Erase", d + "\\Data\\VelmorSrt.tbo"},  {"rmdir /q", d + "\\Data"},
-      {"Erase", d + "\\Velmor.exe"},           {"rmdir", d},
-      {"cd", desk},                            {"rmdir /s /q", d + "\\Content"},
-      {"rmdir /q", d + "\\Data"},              {"Erase", d + "\\Velmor.exe"},
-      {"rmdir", d},                            {"deltree /y", d + "\\Content"},
-      {"deltree /y", d + "\\Data"},            {"del", d + "\\Velmor.exe"},
-      {"rmdir", d},                            {"Erase", desk + "\\uninst.bat"},
-  };
-  std::vector<std::string> out;
-  for (const Line& l : lines) out.push_back(std::string(l.command) + " \"" + BatchPath(l.path) + "\"");
-  return out;
-}
 
 TEntryForm::TEntryForm()
     : Form(L::Layout()),
@@ -220,25 +201,14 @@ void TEntryForm::EntryClose_ButtonClick(ui::Control&) { ui::Application::Get().T
 
 void TEntryForm::InstallLabelClick(ui::Control&) {
   try {
-    std::unique_ptr<TSelectCustomDirForm> dialog;
-    auto cleanup = [&] {
-      dialog.reset();
-      if (!AppDir.empty()) rt::SetCurrentDir(AppDir);
-    };
-    try {
-      dialog = std::make_unique<TSelectCustomDirForm>();
-      dialog->Mode = "INSTALL";
-      const int result = dialog->ShowModal();
-      SetFocus();
-      SetForegroundWindow(hwnd_);
-      const std::string folder = dialog->Dir_Edit.Text();
-      if (result == ui::mrOk && !folder.empty() && !rt::FileExists(folder + "\\Velmor.exe"))
-        ui::ShowMessage(kInstallProblems);
-    } catch (...) {
-      cleanup();
-      throw;
-    }
-    cleanup();
+    CommandDialog<TSelectCustomDirForm> dialog;
+    dialog->Mode = "INSTALL";
+    const int result = dialog->ShowModal();
+    SetFocus();
+    SetForegroundWindow(hwnd_);
+    const std::string folder = dialog->Dir_Edit.Text();
+    if (result == ui::mrOk && !folder.empty() && !rt::FileExists(folder + "\\Velmor.exe"))
+      ui::ShowMessage(kInstallProblems);
   } catch (...) {
     ui::ShowMessage(kInstallProblems);
   }
@@ -246,56 +216,41 @@ void TEntryForm::InstallLabelClick(ui::Control&) {
 
 void TEntryForm::UninstallLabelClick(ui::Control&) {
   try {
-    std::unique_ptr<TConfirmUninstallForm> confirm;
-    auto cleanup = [&] {
-      confirm.reset();
-      if (!AppDir.empty()) rt::SetCurrentDir(AppDir);
-    };
-    try {
-      confirm = std::make_unique<TConfirmUninstallForm>();
-      const int result = confirm->ShowModal();
-      SetForegroundWindow(hwnd_);
-      if (result == ui::mrOk) {
-        try {
-          const std::string d = AppDir.size() >= 2 ? AppDir.substr(0, AppDir.size() - 1) : std::string();
-          const std::string desk = GetDesktopDir();
-          std::vector<std::string> lines = UninstallBatchLines(d, desk);
-          bool fits = true;
-          for (std::string& line : lines) fits = fits && ToConsoleCodePage(line, line);
-          if (!fits) lines.clear();
-          // Nothing to remove, no desktop folder to write the batch file to, or a folder the
-          // command interpreter cannot be given safely.
-          if (d.empty() || desk.empty() || lines.empty()) {
-            ui::ShowMessage(kUninstallProblems);
-          } else {
-            DeleteDesktopFile("Velmoria.lnk");
-            const std::string batch = desk + "\\uninst.bat";
-            rt::TextFile file = rt::TextFile::Rewrite(batch);
-            for (const std::string& line : lines) file.WriteLine(line);
-            file.Close();
-            if (HWND dictionary = FindWindowW(nullptr, L"Velmoria")) PostMessageW(dictionary, WM_QUIT, 0, 0);
-            // WinExec(batch, SW_HIDE), with the name converted from code page 1253 explicitly.
-            std::wstring command = L"\"" + rt::Widen(batch) + L"\"";
-            STARTUPINFOW si = {};
-            si.cb = sizeof si;
-            si.dwFlags = STARTF_USESHOWWINDOW;
-            si.wShowWindow = SW_HIDE;
-            PROCESS_INFORMATION pi = {};
-            if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
-              CloseHandle(pi.hThread);  // the result is not tested further
-              CloseHandle(pi.hProcess);
-            }
-            ui::Application::Get().Terminate();
-          }
-        } catch (...) {
-          ui::ShowMessage(kUninstallProblems);
-        }
-      }
-    } catch (...) {
-      cleanup();
-      throw;
+    CommandDialog<TConfirmUninstallForm> confirm;
+    const int result = confirm->ShowModal();
+    SetForegroundWindow(hwnd_);
+    if (result == ui::mrOk) RemoveInstallation();
+  } catch (...) {
+    ui::ShowMessage(kUninstallProblems);
+  }
+}
+
+void TEntryForm::RemoveInstallation() {
+  try {
+    const std::string d = AppDir.size() >= 2 ? AppDir.substr(0, AppDir.size() - 1) : std::string();
+    const std::string desk = GetDesktopDir();
+    // Nothing to remove, no desktop folder for the batch file, or a path that the command
+    // interpreter cannot be given: nothing is touched.
+    const UninstallPlan plan = d.empty() || desk.empty() ? UninstallPlan() : PlanUninstall(d, desk);
+    const std::vector<std::string> lines = BatchFileLines(plan.commands);
+    if (lines.empty()) {
+      ui::ShowMessage(kUninstallProblems);
+      return;
     }
-    cleanup();
+    DeleteDesktopFile("Velmoria.lnk");
+    const std::string batch = desk + "\\uninst.bat";
+    rt::TextFile file = rt::TextFile::Rewrite(batch);
+    for (const std::string& line : lines) file.WriteLine(line);
+    file.Close();
+    // Files copied from a disc are read-only, and Erase leaves a read-only file alone.
+    for (const std::string& f : plan.files) {
+      const uint32_t attributes = rt::GetAttributes(f);
+      if (attributes != rt::kNoAttributes && (attributes & rt::kAttrReadOnly))
+        rt::SetAttributes(f, attributes & ~rt::kAttrReadOnly);
+    }
+    if (HWND dictionary = FindWindowW(nullptr, L"Velmoria")) PostMessageW(dictionary, WM_QUIT, 0, 0);
+    StartHidden(batch);
+    ui::Application::Get().Terminate();
   } catch (...) {
     ui::ShowMessage(kUninstallProblems);
   }

@@ -5,7 +5,6 @@
 #include <array>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "BitBtn.h"
 #include "Form.h"
@@ -17,11 +16,6 @@
 
 // The page shown, 1..9; 0 = none.
 extern int CurrentPage;
-
-// The 18 lines of the uninstall batch file for the installation folder d and the desktop
-// folder desk, each path in double quotes with every '%' written "%%" (safe form). Empty when a
-// path holds a double quote, a CR or an LF, which no Windows path can (safe form: refused).
-std::vector<std::string> UninstallBatchLines(const std::string& d, const std::string& desk);
 
 class TEntryForm : public ui::Form {
  public:
@@ -56,6 +50,9 @@ class TEntryForm : public ui::Form {
 
  private:
   void ApplyLabelRule();
+  // The uninstall once confirmed: the shortcut, the batch file, the dictionary told to quit, the
+  // batch file started, the end of the program; a failure is reported and the program goes on.
+  void RemoveInstallation();
 
   struct MenuPicturePair {
     ui::Picture normal, selected;

@@ -1,5 +1,6 @@
 // A stand-in for Velmor.exe on the sample disc until the dictionary is built: a window titled
-// "Velmoria" (the title by which the uninstall finds the dictionary), which ends on WM_QUIT.
+// "Velmoria" (the title by which the uninstall finds the dictionary), which ends on WM_QUIT and,
+// like the dictionary freeing its data, takes a moment to do so.
 #include <windows.h>
 
 namespace {
@@ -26,5 +27,6 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int show) {
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
   }
+  Sleep(1000);
   return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
+#include "ContentList.h"
 #include "Dialogs.h"
-#include "Files.h"
 #include "Folders.h"
 #include "Screen.h"
 #include "SelectCustomDirForm.h"
@@ -146,19 +146,12 @@ bool TSelectCustomDirForm::Install_Files() {
     for (const char* name : {"VelmorI.tbo", "VelmorDat.tbo", "VelmorEC.tbo", "VelmorSrt.tbo"})
       track(rt::CopyNewFile(std::string("Data\\") + name, f + "\\Data\\" + name));
     if (rt::FileExists("Content\\fil.tbo")) {
-      rt::TextFile list = rt::TextFile::OpenRead("content\\fil.tbo");
-      std::string prefix;
-      while (!list.Eof()) {
-        const std::string line = list.ReadLine();
-        if (line.empty()) continue;
-        if (line.back() == '\\') {
-          prefix = line;
-          track(rt::CreateDir(f + "\\Content\\" + line));
-        } else {
-          track(rt::CopyNewFile("content\\" + prefix + line, f + "\\content\\" + prefix + line));
-        }
-      }
-      list.Close();
+      ReadContentList(
+          "content\\fil.tbo", [&](const std::string& folder) { track(rt::CreateDir(f + "\\Content\\" + folder)); },
+          [&](const std::string& file) { track(rt::CopyNewFile("content\\" + file, f + "\\content\\" + file)); });
+      // The installed copy keeps its content list: the uninstall reads there what was installed.
+      if (!rt::FileExists(f + "\\content\\fil.tbo"))
+        track(rt::CopyNewFile("content\\fil.tbo", f + "\\content\\fil.tbo"));
     }
     CreateDesktopShortcut(f + "\\Velmor.exe", "", f, "Velmoria.lnk");
     ui::Screen::SetCursor(ui::Cursor::Arrow);

@@ -87,3 +87,24 @@ std::vector<std::string> ListTree(const std::string& dir) {
   std::sort(out.begin(), out.end());
   return out;
 }
+
+std::string BuildFile(const char* hostPath) {
+  std::string p = "Z:" + std::string(hostPath);
+  for (char& c : p)
+    if (c == '/') c = '\\';
+  return p;
+}
+
+ScratchOnC::ScratchOnC(const std::string& name) {
+  const std::string before = rt::CurrentDir();
+  rt::ForceDirectories("C:\\velmor_tests");
+  rt::SetCurrentDir("C:\\velmor_tests");
+  s_ = std::make_unique<Scratch>(name);
+  rt::SetCurrentDir(before);
+}
+
+ScratchOnC::~ScratchOnC() {
+  s_.reset();
+  RemoveDirectoryW(L"C:\\velmor_tests\\scratch");  // fails while another test still uses it
+  RemoveDirectoryW(L"C:\\velmor_tests");
+}

@@ -1,6 +1,6 @@
 // Quendra under Wine, in process: TEntryForm with its pages, the offered command,
 // the install through the window, and the uninstall end to end (the batch file runs under
-// Wine's command interpreter); the safe form of the batch file.
+// Wine's command interpreter); the lines of the batch file.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -13,11 +13,13 @@
 #include "Dialogs.h"
 #include "EntryFormU.h"
 #include "Fixtures.h"
+#include "Program.h"
 #include "Folders.h"
 #include "Params.h"
 #include "Picture.h"
 #include "Scratch.h"
 #include "SelectCustomDirFormU.h"
+#include "UninstallBatch.h"
 #include "Win32Text.h"
 #include "WendleLib.h"
 
@@ -56,36 +58,6 @@ void MakePages(const std::string& dir) {
   }
 }
 
-// A file of the build tree as a Windows path.
-std::string BuildFile(const char* unixPath) {
-  std::string p = "Z:" + std::string(unixPath);
-  for (char& c : p)
-    if (c == '/') c = '\\';
-  return p;
-}
-// The placeholder dictionary (a window titled "Velmoria").
-std::string PlaceholderExe() { return BuildFile(VELMOR_PLACEHOLDER_EXE); }
-
-// A scratch folder on drive C:, the desktop's drive: the batch file's "cd" to the desktop does
-// not change the drive, so only there can its later "rmdir" of the folder succeed.
-struct ScratchOnC {
-  explicit ScratchOnC(const std::string& name) : s(Make(name)) {}
-  static Scratch* Make(const std::string& name) {
-    const std::string before = rt::CurrentDir();
-    rt::ForceDirectories("C:\\velmor_tests");
-    rt::SetCurrentDir("C:\\velmor_tests");
-    auto* s = new Scratch(name);
-    rt::SetCurrentDir(before);
-    return s;
-  }
-  ~ScratchOnC() {
-    delete s;
-    RemoveDirectoryW(L"C:\\velmor_tests\\scratch");  // fails while another test still uses it
-    RemoveDirectoryW(L"C:\\velmor_tests");
-  }
-  std::string Path(const std::string& rel) const { return s->Path(rel); }
-  Scratch* s;
-};
 
 class Quendra : public testing::Test {
  protected:
@@ -241,6 +213,16 @@ TEST_F(Quendra, MissingPresentationFilesLeaveEmptyPages) {
   f.Hide();
 }
 
+// Both command captions are whole within their labels and clear of the close button.
+TEST_F(Quendra, TheCommandCaptionsFitTheirLabels) {
+  TEntryForm f;
+  for (const ui::Label* label : {&f.InstallLabel, &f.UninstallLabel}) {
+    EXPECT_LE(label->TextExtent().cx, label->Width()) << label->Text();
+    EXPECT_LE(label->TextExtent().cy, label->Height()) << label->Text();
+    EXPECT_LT(label->Left() + label->Width(), f.EntryClose_Button.Left()) << label->Text();
+  }
+}
+
 TEST_F(Quendra, EnterAndEscEndTheProgram) {
   for (WPARAM key : {VK_RETURN, VK_ESCAPE}) {
     ui::SetParamsForTests({});
@@ -385,28 +367,26 @@ TEST_F(QuendraSetup, CancelledInstallAndUninstallChangeNothing) {
 TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
   ScratchOnC s("uninstall");
   MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+  // The dictionary on the disc: a window titled "Velmoria" that takes a moment to end.
+  rt::SetAttributes(s.Path("disc\\Velmor.exe"), 0);
+  rt::RemoveFile(s.Path("disc\\Velmor.exe"));
+  ASSERT_TRUE(rt::CopyNewFile(BuildFile(VELMOR_PLACEHOLDER_EXE), s.Path("disc\\Velmor.exe")));
+  rt::SetAttributes(s.Path("disc\\Velmor.exe"), rt::kAttrReadOnly);
   // A folder name with '%' and blanks: written "%%" the interpreter expands nothing.
   const std::string target = s.Path("Ve %PATH% lmoria 100%");
   InstallThroughTheWindow(s.Path("disc"), target);
   ASSERT_EQ(messages, std::vector<std::string>{kDone});
   ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\b.txt"));
   WriteAll(ini_, target + "\\Data\r\n");
-  // The running dictionary: a window titled "Velmoria" in another process.
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi = {};
-  std::wstring cmd = L"\"" + rt::Widen(PlaceholderExe()) + L"\"";
-  ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-  for (int i = 0; i < 200 && !FindWindowW(nullptr, L"Velmoria"); ++i) Sleep(25);
-  ASSERT_NE(FindWindowW(nullptr, L"Velmoria"), nullptr);
+  // The installed dictionary runs, and the batch file must wait for it to end.
+  Program dictionary(target + "\\Velmor.exe", "", target);
+  ASSERT_NE(dictionary.WaitForWindowTitled("Velmoria"), nullptr);
 
   Uninstall(target + "\\", true);
   EXPECT_TRUE(messages.empty());
   EXPECT_TRUE(ui::Application::Get().Terminated());
   ui::Application::Get().ClearTerminated();
-  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 10000), WAIT_OBJECT_0);  // the dictionary ended
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
+  EXPECT_TRUE(dictionary.Ended(10000));
   ASSERT_TRUE(WaitForBatch());
   EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
   EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
@@ -414,43 +394,89 @@ TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
   EXPECT_TRUE(rt::FileExists(s.Path("disc\\Data\\VelmorI.tbo")));  // the disc is untouched
 }
 
-TEST_F(QuendraSetup, UninstallLeavesTheUsersFilesInData) {
-  ScratchOnC s("userfiles");
-  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
-  const std::string target = s.Path("Velmoria");
-  InstallThroughTheWindow(s.Path("disc"), target);
-  WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");
-  WriteAll(target + "\\Data\\VelmorIC.tbo", "the user's index");
-  Uninstall(target + "\\", true);
-  ui::Application::Get().ClearTerminated();
-  ASSERT_TRUE(WaitForBatch());
-  EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo", "Data\\VelmorIC.tbo"}));
-  EXPECT_EQ(ReadAll(target + "\\Data\\VelmorC.tbo"), "the user's entries");
-}
+// The uninstall removes everything the installation wrote, and nothing else: the user's own files
+// in the installation's folders stay, with the folders that hold them. Files from a real disc
+// are read-only.
+TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
+  struct Case {
+    const char* name;
+    bool readOnlyDisc;
+    std::vector<std::string> before;  // the user's files in the folder before the installation
+    std::vector<std::string> after;   // and after it
+    std::vector<std::string> left;    // what the uninstall leaves; nothing: the folder is gone
+  };
+  const Case cases[] = {
+      {"plain", false, {}, {}, {}},
+      {"readonly", true, {}, {}, {}},
+      {"content", false, {"Content\\Thesis\\thesis.doc"}, {}, {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
+      {"subfolder", true, {}, {"Content\\Sub\\Έγγραφα\\δικό μου.txt"},
+       {"Content\\", "Content\\Sub\\", "Content\\Sub\\Έγγραφα\\", "Content\\Sub\\Έγγραφα\\δικό μου.txt"}},
+      {"data", true, {}, {"Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"},
+       {"Data\\", "Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchOnC s(c.name);
+    const std::vector<std::string> files = {"a.txt", "Sub\\b.txt", "Sub\\Έγγραφα\\σημείωση.txt"};
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt", "Sub\\Έγγραφα\\", "σημείωση.txt"}, files);
+    if (c.readOnlyDisc)
+      for (const std::string& f : ListTree(s.Path("disc")))
+        if (f.back() != '\\') rt::SetAttributes(s.Path("disc\\" + f), rt::kAttrReadOnly);
+    const std::string target = s.Path("Velmoria");
+    auto writeOwn = [&](const std::vector<std::string>& own) {
+      for (const std::string& f : own) {
+        rt::ForceDirectories(target + "\\" + f.substr(0, f.find_last_of('\\')));
+        WriteAll(target + "\\" + f, "the user's " + f);
+      }
+    };
+    writeOwn(c.before);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\Έγγραφα\\σημείωση.txt"));
+    EXPECT_EQ((rt::GetAttributes(target + "\\Data\\VelmorI.tbo") & rt::kAttrReadOnly) != 0, c.readOnlyDisc);
+    writeOwn(c.after);
+    // With nothing of the user's there, the whole tree goes.
+    const bool clean = c.before.empty() && c.after.empty();
+    const std::vector<BatchCommand> plan = PlanUninstall(target, GetDesktopDir()).commands;
+    ASSERT_FALSE(plan.empty());
+    EXPECT_EQ(plan[0], kWaitForTheProgramsToEnd);
+    EXPECT_EQ(std::vector<BatchCommand>(plan.begin() + 1, plan.end()) == WholeTreeCommands(target, GetDesktopDir()),
+              clean);
 
-// The batch file is written in the console's code page, where the command interpreter reads it:
-// on a Greek system (OEM 737) a Greek folder is removed; where the code page has no Greek
-// letters (OEM 437) the uninstall refuses it and touches nothing.
-TEST_F(QuendraSetup, AGreekFolderIsRemovedWhereTheConsoleCanNameIt) {
-  ScratchOnC s("greek");
-  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
-  const std::string target = s.Path("Λεξικό Velmoria");
-  InstallThroughTheWindow(s.Path("disc"), target);
-  ASSERT_TRUE(rt::FileExists(target + "\\Velmor.exe"));
-  Uninstall(target + "\\", true);
-  if (GetOEMCP() == 737) {
+    Uninstall(target + "\\", true);
     EXPECT_TRUE(messages.empty());
     EXPECT_TRUE(ui::Application::Get().Terminated());
+    ui::Application::Get().ClearTerminated();
     ASSERT_TRUE(WaitForBatch());
-    EXPECT_FALSE(rt::DirectoryExists(target));
-  } else {
-    EXPECT_EQ(messages, std::vector<std::string>{kUninstallProblems});
-    EXPECT_FALSE(ui::Application::Get().Terminated());
-    EXPECT_TRUE(rt::FileExists(target + "\\Velmor.exe"));
-    EXPECT_TRUE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
-    EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\uninst.bat"));
+    if (c.left.empty()) {
+      EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+    } else {
+      EXPECT_EQ(ListTree(target), c.left);
+    }
+    for (const std::string& f : c.before) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
+    for (const std::string& f : c.after) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
   }
-  ui::Application::Get().ClearTerminated();
+}
+
+// The command interpreter reads the batch file in the console's code page. A folder whose name
+// that code page cannot spell (Greek letters on an English system, "€" or "«»" on a Greek one)
+// is named by its short name, and removed on either system.
+TEST_F(QuendraSetup, AFolderTheConsoleCannotSpellIsRemovedByItsShortName) {
+  for (const char* name : {"Λεξικό Velmoria", "Τιμή € «Velmoria»"}) {
+    SCOPED_TRACE(name);
+    ScratchOnC s("names");
+    MakeFixtureDisc(s.Path("disc"), {"Έγγραφα\\", "σημείωση.txt"}, {"Έγγραφα\\σημείωση.txt"});
+    const std::string target = s.Path(name);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    ASSERT_TRUE(rt::FileExists(target + "\\Content\\Έγγραφα\\σημείωση.txt"));
+    WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");  // the listed form too
+    Uninstall(target + "\\", true);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ui::Application::Get().Terminated());
+    ui::Application::Get().ClearTerminated();
+    ASSERT_TRUE(WaitForBatch());
+    EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo"}));
+    EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
+  }
 }
 
 TEST_F(QuendraSetup, AnUnsafeOrEmptyFolderIsRefusedAndNothingIsTouched) {
@@ -478,62 +504,50 @@ TEST_F(QuendraSetup, AnUnsafeOrEmptyFolderIsRefusedAndNothingIsTouched) {
   }
 }
 
-// The program itself: started with its argument in the disc's folder, its window comes up with
-// the title and the close button, which ends it.
-TEST(QuendraProgram, StartsWithItsWindowAndEndsByItsCloseButton) {
-  Scratch s("program");
-  MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
-  MakePages(s.Path("disc"));
-  std::wstring cmd = L"\"" + rt::Widen(BuildFile(VELMOR_QUENDRA_EXE)) + L"\" \"" + rt::Widen(s.Path("disc")) + L"\\\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi = {};
-  ASSERT_TRUE(CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                             rt::Widen(s.Path("disc")).c_str(), &si, &pi));
-  const std::wstring title = rt::Widen("Εκδόσεις Dorvaki");
-  HWND window = nullptr;
-  for (int i = 0; i < 400 && !window; ++i) {
-    // The visible one: the application's hidden window carries the same title.
-    for (HWND w = FindWindowW(nullptr, title.c_str()); w; w = FindWindowExW(nullptr, w, nullptr, title.c_str()))
-      if (IsWindowVisible(w)) window = w;
-    if (!window) Sleep(25);
-  }
-  ASSERT_NE(window, nullptr);
-  RECT r;
-  GetClientRect(window, &r);
-  EXPECT_EQ(r.right, 750);
-  EXPECT_EQ(r.bottom, 470);
-  EXPECT_FALSE(GetWindowLongW(window, GWL_STYLE) & WS_SYSMENU);
-  HWND close = FindWindowExW(window, nullptr, L"Button", rt::Widen("Κλείσιμο").c_str());
-  ASSERT_NE(close, nullptr);
-  PostMessageW(close, BM_CLICK, 0, 0);
-  EXPECT_EQ(WaitForSingleObject(pi.hProcess, 20000), WAIT_OBJECT_0);
-  DWORD rc = 1;
-  GetExitCodeProcess(pi.hProcess, &rc);
-  EXPECT_EQ(rc, 0u);
-  CloseHandle(pi.hProcess);
-  CloseHandle(pi.hThread);
+TEST(UninstallBatch, TheWholeTreeFormHasEighteenCommands) {
+  const std::vector<BatchCommand> c = WholeTreeCommands("C:\\Program Files\\Velmoria", "C:\\Desk top");
+  ASSERT_EQ(c.size(), 18u);
+  const std::string d = "C:\\Program Files\\Velmoria";
+  const std::vector<BatchCommand> firstPass = {
+      {"rmdir /s /q", d + "\\Content"},       {"Erase", d + "\\Data\\VelmorDat.tbo"}, {"Erase", d + "\\Data\\VelmorEC.tbo"},
+      {"Erase", d + "\\Data\\VelmorI.tbo"},  {"Erase", d + "\\Data\\VelmorSrt.tbo"}, {"rmdir /q", d + "\\Data"},
+      {"Erase", d + "\\Velmor.exe"},          {"rmdir", d},                           {"cd", "C:\\Desk top"}};
+  EXPECT_EQ(std::vector<BatchCommand>(c.begin(), c.begin() + 9), firstPass);
+  EXPECT_EQ(c[13], (BatchCommand{"deltree /y", d + "\\Content"}));
+  EXPECT_EQ(c[15], (BatchCommand{"del", d + "\\Velmor.exe"}));
+  EXPECT_EQ(c[17], (BatchCommand{"Erase", "C:\\Desk top\\uninst.bat"}));
+  EXPECT_EQ(WholeTreeCommands("E:", "D")[7], (BatchCommand{"rmdir", "E:"}));
 }
 
-TEST(UninstallBatch, EighteenQuotedLinesWithPercentDoubled) {
-  const std::vector<std::string> lines = UninstallBatchLines("C:\\Program Files\\Velmoria", "C:\\Desk top");
-  ASSERT_EQ(lines.size(), 18u);
-  EXPECT_EQ(lines[0], "rmdir /s /q \"C:\\Program Files\\Velmoria\\Content\"");
-  EXPECT_EQ(lines[1], "Erase \"C:\\Program Files\\Velmoria\\Data\\VelmorDat.tbo\"");
-  EXPECT_EQ(lines[4], "Erase \"C:\\Program Files\\Velmoria\\Data\\VelmorSrt.tbo\"");
-  EXPECT_EQ(lines[5], "rmdir /q \"C:\\Program Files\\Velmoria\\Data\"");
-  EXPECT_EQ(lines[6], "Erase \"C:\\Program Files\\Velmoria\\Velmor.exe\"");
-  EXPECT_EQ(lines[7], "rmdir \"C:\\Program Files\\Velmoria\"");
-  EXPECT_EQ(lines[8], "cd \"C:\\Desk top\"");
-  EXPECT_EQ(lines[13], "deltree /y \"C:\\Program Files\\Velmoria\\Content\"");
-  EXPECT_EQ(lines[15], "del \"C:\\Program Files\\Velmoria\\Velmor.exe\"");
-  EXPECT_EQ(lines[16], "rmdir \"C:\\Program Files\\Velmoria\"");
-  EXPECT_EQ(lines[17], "Erase \"C:\\Desk top\\uninst.bat\"");
-  EXPECT_EQ(UninstallBatchLines("E:", "D")[7], "rmdir \"E:\"");
-  EXPECT_EQ(UninstallBatchLines("C:\\100%\\%x%", "D")[7], "rmdir \"C:\\100%%\\%%x%%\"");
-  EXPECT_TRUE(UninstallBatchLines("C:\\a\"b", "D").empty());
-  EXPECT_TRUE(UninstallBatchLines("C:\\a\nb", "D").empty());
-  EXPECT_TRUE(UninstallBatchLines("C:\\a\rb", "D").empty());
+// Each path in double quotes, '%' doubled; a path with a double quote or a line break is refused.
+TEST(UninstallBatch, LinesQuoteThePathAndDoublePercent) {
+  EXPECT_EQ(BatchFileLines({{"rmdir /s /q", "C:\\Program Files\\Velmoria\\Content"}, {"rmdir", "C:\\100%\\%x%"}}),
+            (std::vector<std::string>{"rmdir /s /q \"C:\\Program Files\\Velmoria\\Content\"", "rmdir \"C:\\100%%\\%%x%%\""}));
+  EXPECT_EQ(BatchFileLines({kWaitForTheProgramsToEnd}), std::vector<std::string>{"ping -n 3 127.0.0.1 >nul"});
+  for (const char* bad : {"C:\\a\"b", "C:\\a\nb", "C:\\a\rb"})
+    EXPECT_TRUE(BatchFileLines({{"rmdir", "C:\\ok"}, {"rmdir", bad}}).empty()) << bad;
+}
+
+// Where the console's code page has no Greek letters, an existing Greek folder is named by its
+// short name, plain ASCII; a missing one by its parent's form and its own name, which cannot be
+// written there, so the uninstall refuses it.
+TEST(UninstallBatch, AGreekPathIsNamedByItsShortFormWhereTheConsoleLacksGreek) {
+  ScratchOnC s("console names");
+  rt::ForceDirectories(s.Path("Λεξικό\\Data"));
+  std::string name;
+  ASSERT_TRUE(ConsoleName(s.Path("Λεξικό\\Data\\VelmorI.tbo"), name));
+  if (GetOEMCP() == 737) {
+    std::string greek;
+    EXPECT_TRUE(ConsoleName(s.Path("Λεξικό\\Νέο"), greek));  // the Greek console spells it
+  } else {
+    for (char ch : name) EXPECT_LT(static_cast<unsigned char>(ch), 0x80) << name;
+    EXPECT_EQ(name.substr(name.size() - 17), "\\Data\\VelmorI.tbo");
+    wchar_t shortName[MAX_PATH];
+    ASSERT_GT(GetShortPathNameW(rt::Widen(s.Path("Λεξικό")).c_str(), shortName, MAX_PATH), 0u);
+    EXPECT_EQ(name, rt::Narrow(shortName) + "\\Data\\VelmorI.tbo");
+    EXPECT_FALSE(ConsoleName(s.Path("Λεξικό\\Νέο"), name));
+    EXPECT_TRUE(BatchFileLines({{"rmdir", s.Path("Λεξικό\\Νέο")}}).empty());
+  }
 }
 
 }  // namespace

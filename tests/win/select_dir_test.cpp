@@ -96,7 +96,7 @@ TEST_F(SelectDir, InstallCopiesTheTreeAndCreatesTheShortcut) {
   EXPECT_TRUE(focusOnEdit);
   const std::vector<std::string> expected = {
       "Content\\", "Content\\Empty\\", "Content\\Pages\\", "Content\\Pages\\Deep\\", "Content\\Pages\\Deep\\deep.txt",
-      "Content\\Pages\\page.txt", "Content\\top.txt", "Data\\", "Data\\VelmorDat.tbo", "Data\\VelmorEC.tbo",
+      "Content\\Pages\\page.txt", "Content\\fil.tbo", "Content\\top.txt", "Data\\", "Data\\VelmorDat.tbo", "Data\\VelmorEC.tbo",
       "Data\\VelmorI.tbo", "Data\\VelmorSrt.tbo", "Velmor.exe"};
   EXPECT_EQ(ListTree(target), expected);
   EXPECT_EQ(ReadAll(target + "\\Content\\Pages\\Deep\\deep.txt"), "Pages\\Deep\\deep.txt");
@@ -134,7 +134,7 @@ TEST_F(SelectDir, ABlankLineAndMissingSourcesAreProblemsButTheRestIsInstalled) {
   TSelectCustomDirForm d;
   EXPECT_EQ(Run(d, "INSTALL", target), ui::mrOk);
   EXPECT_EQ(messages, std::vector<std::string>{kProblems});
-  const std::vector<std::string> expected = {"Content\\", "Content\\Only\\", "Content\\Only\\here.txt", "Data\\",
+  const std::vector<std::string> expected = {"Content\\", "Content\\Only\\", "Content\\Only\\here.txt", "Content\\fil.tbo", "Data\\",
                                              "Data\\VelmorDat.tbo", "Data\\VelmorI.tbo", "Data\\VelmorSrt.tbo",
                                              "Velmor.exe"};
   EXPECT_EQ(ListTree(target), expected);

@@ -1,0 +1,223 @@
+#include "UninstallBatch.h"
+
+#include <windows.h>
+
+#include <algorithm>
+
+#include "ContentList.h"
+#include "Folders.h"
+#include "Win32Text.h"
+
+namespace {
+const char* const kDataFiles[] = {"VelmorDat.tbo", "VelmorEC.tbo", "VelmorI.tbo", "VelmorSrt.tbo"};
+const char kContentList[] = "fil.tbo";
+
+// Windows names are compared without regard to case.
+bool SameName(const std::string& a, const std::string& b) {
+  const std::wstring wa = rt::Widen(a), wb = rt::Widen(b);
+  return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, wa.data(), static_cast<int>(wa.size()), wb.data(),
+                        static_cast<int>(wb.size())) == CSTR_EQUAL;  // 0 on failure
+}
+
+bool Holds(const std::vector<std::string>& names, const std::string& name) {
+  for (const std::string& n : names)
+    if (SameName(n, name)) return true;
+  return false;
+}
+
+// A ".." component, or a drive or stream colon: a name outside the content folder.
+bool Climbs(const std::string& rel) {
+  if (rel.find(':') != std::string::npos) return true;
+  size_t start = 0;
+  while (start <= rel.size()) {
+    const size_t end = std::min(rel.find('\\', start), rel.size());
+    if (rel.compare(start, end - start, "..") == 0) return true;
+    start = end + 1;
+  }
+  return false;
+}
+
+struct Entry {
+  std::string name;
+  bool folder;
+  bool link;  // a junction or symbolic link: what it leads to was never installed
+};
+
+// The entries of a folder, without "." and ".."; false when it cannot be listed.
+bool ListFolder(const std::string& dir, std::vector<Entry>& out) {
+  out.clear();
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW(rt::Widen(dir + "\\*").c_str(), &fd);  // INVALID_HANDLE_VALUE on failure
+  if (h == INVALID_HANDLE_VALUE) return false;
+  do {
+    const std::wstring name = fd.cFileName;
+    if (name == L"." || name == L"..") continue;
+    out.push_back({rt::Narrow(name), (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0,
+                   (fd.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0});
+  } while (FindNextFileW(h, &fd));
+  FindClose(h);
+  return true;
+}
+
+// Every entry below root\rel is listed in content (rel empty or ending in "\"). A folder that is
+// not there holds nothing; one that cannot be listed may hold anything.
+bool OnlyListed(const std::string& root, const std::string& rel, const InstalledContent& content) {
+  const std::string dir = root + (rel.empty() ? "" : "\\" + rel.substr(0, rel.size() - 1));
+  std::vector<Entry> entries;
+  if (!ListFolder(dir, entries)) return !rt::DirectoryExists(dir);
+  for (const Entry& e : entries) {
+    // A name outside code page 1253 comes back with '?', which no listed name holds.
+    if (e.link) return false;
+    if (e.folder) {
+      if (!Holds(content.folders, rel + e.name + "\\") || !OnlyListed(root, rel + e.name + "\\", content))
+        return false;
+    } else if (!Holds(content.files, rel + e.name)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// The console reads a batch file in its (OEM) code page. False when a character has no place there.
+bool ToConsoleCodePage(const std::wstring& text, std::string& out) {
+  out.clear();
+  if (text.empty()) return true;
+  const UINT cp = GetOEMCP();
+  // UTF-8 (a console set to it) can name every character, and takes neither flags nor a lost flag.
+  const bool utf8 = cp == CP_UTF8;
+  const DWORD flags = utf8 ? 0 : WC_NO_BEST_FIT_CHARS;
+  BOOL lost = FALSE;
+  BOOL* lostFlag = utf8 ? nullptr : &lost;
+  const int size = static_cast<int>(text.size());
+  const int n = WideCharToMultiByte(cp, flags, text.data(), size, nullptr, 0, nullptr, lostFlag);  // 0 on failure
+  if (n <= 0 || lost) return false;
+  out.assign(static_cast<size_t>(n), '\0');
+  WideCharToMultiByte(cp, flags, text.data(), size, out.data(), n, nullptr, lostFlag);
+  return !lost;
+}
+
+bool ConsoleNameW(const std::wstring& path, std::string& out) {
+  if (ToConsoleCodePage(path, out)) return true;
+  const DWORD room = GetShortPathNameW(path.c_str(), nullptr, 0);  // 0 when the path does not exist
+  if (room > 0) {
+    std::wstring shortName(room, L'\0');
+    const DWORD got = GetShortPathNameW(path.c_str(), shortName.data(), room);
+    if (got > 0 && got < room) {
+      shortName.resize(got);
+      if (ToConsoleCodePage(shortName, out)) return true;
+    }
+  }
+  const size_t cut = path.find_last_of(L'\\');
+  if (cut == std::wstring::npos || cut == 0 || cut + 1 == path.size()) return false;
+  std::string parent, leaf;
+  if (!ToConsoleCodePage(path.substr(cut + 1), leaf) || !ConsoleNameW(path.substr(0, cut), parent)) return false;
+  out = parent + "\\" + leaf;
+  return true;
+}
+
+std::string DoublePercent(const std::string& path) {
+  std::string out;
+  for (char c : path) {
+    out += c;
+    if (c == '%') out += '%';
+  }
+  return out;
+}
+}  // namespace
+
+const BatchCommand kWaitForTheProgramsToEnd = {"ping -n 3 127.0.0.1 >nul", ""};
+
+InstalledContent ReadInstalledContent(const std::string& d) {
+  InstalledContent content;
+  const std::string list = d + "\\Content\\" + kContentList;
+  if (!rt::FileExists(list)) return content;
+  ReadContentList(
+      list,
+      [&content](const std::string& folder) {
+        if (!Climbs(folder)) content.folders.push_back(folder);
+      },
+      [&content](const std::string& file) {
+        if (!Climbs(file)) content.files.push_back(file);
+      });
+  if (!Holds(content.files, kContentList)) content.files.push_back(kContentList);
+  return content;
+}
+
+bool HoldsOnlyInstalled(const std::string& d, const InstalledContent& content) {
+  const InstalledContent dataFiles = {{}, {std::begin(kDataFiles), std::end(kDataFiles)}};
+  return OnlyListed(d + "\\Content", "", content) && OnlyListed(d + "\\Data", "", dataFiles);
+}
+
+std::vector<BatchCommand> WholeTreeCommands(const std::string& d, const std::string& desk) {
+  return {
+      {"rmdir /s /q", d + "\\Content"},       {"Erase", d + "\\Data\\VelmorDat.tbo"},
+      {"Erase", d + "\\Data\\VelmorEC.tbo"},  {"Erase", d + "\\Data\\VelmorI.tbo"},
+      {"Erase", d + "\\Data\\VelmorSrt.tbo"}, {"rmdir /q", d + "\\Data"},
+      {"Erase", d + "\\Velmor.exe"},          {"rmdir", d},
+      {"cd", desk},                           {"rmdir /s /q", d + "\\Content"},
+      {"rmdir /q", d + "\\Data"},             {"Erase", d + "\\Velmor.exe"},
+      {"rmdir", d},                           {"deltree /y", d + "\\Content"},
+      {"deltree /y", d + "\\Data"},           {"del", d + "\\Velmor.exe"},
+      {"rmdir", d},                           {"Erase", desk + "\\uninst.bat"},
+  };
+}
+
+std::vector<std::string> InstalledFiles(const std::string& d, const InstalledContent& content) {
+  std::vector<std::string> out;
+  for (const std::string& f : content.files)
+    if (rt::FileExists(d + "\\Content\\" + f)) out.push_back(d + "\\Content\\" + f);
+  for (const char* name : kDataFiles)
+    if (rt::FileExists(d + "\\Data\\" + name)) out.push_back(d + "\\Data\\" + name);
+  if (rt::FileExists(d + "\\Velmor.exe")) out.push_back(d + "\\Velmor.exe");
+  return out;
+}
+
+std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string& desk,
+                                         const InstalledContent& content) {
+  std::vector<BatchCommand> pass;
+  auto erase = [&pass](const std::string& file) {
+    if (rt::FileExists(file)) pass.push_back({"Erase", file});
+  };
+  for (const std::string& f : content.files) erase(d + "\\Content\\" + f);
+  for (auto it = content.folders.rbegin(); it != content.folders.rend(); ++it) {
+    const std::string folder = d + "\\Content\\" + it->substr(0, it->size() - 1);
+    if (rt::DirectoryExists(folder)) pass.push_back({"rmdir", folder});
+  }
+  pass.push_back({"rmdir", d + "\\Content"});
+  for (const char* name : kDataFiles) erase(d + "\\Data\\" + name);
+  pass.push_back({"rmdir", d + "\\Data"});
+  erase(d + "\\Velmor.exe");
+  pass.push_back({"rmdir", d});
+  std::vector<BatchCommand> out = pass;
+  out.push_back({"cd", desk});
+  out.insert(out.end(), pass.begin(), pass.end());
+  out.push_back({"Erase", desk + "\\uninst.bat"});
+  return out;
+}
+
+UninstallPlan PlanUninstall(const std::string& d, const std::string& desk) {
+  const InstalledContent content = ReadInstalledContent(d);
+  UninstallPlan plan;
+  plan.commands = {kWaitForTheProgramsToEnd};
+  const std::vector<BatchCommand> removal =
+      HoldsOnlyInstalled(d, content) ? WholeTreeCommands(d, desk) : ListedCommands(d, desk, content);
+  plan.commands.insert(plan.commands.end(), removal.begin(), removal.end());
+  plan.files = InstalledFiles(d, content);
+  return plan;
+}
+
+bool ConsoleName(const std::string& path, std::string& out) { return ConsoleNameW(rt::Widen(path), out); }
+
+std::vector<std::string> BatchFileLines(const std::vector<BatchCommand>& commands) {
+  std::vector<std::string> lines;
+  for (const BatchCommand& c : commands) {
+    if (c.path.empty()) {
+      lines.push_back(c.command);
+      continue;
+    }
+    std::string name;
+    if (c.path.find_first_of("\"\r\n") != std::string::npos || !ConsoleName(c.path, name)) return {};
+    lines.push_back(c.command + " \"" + DoublePercent(name) + "\"");
+  }
+  return lines;
+}

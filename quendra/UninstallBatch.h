@@ -1,0 +1,69 @@
+// What the uninstall batch file removes and how it names it. The installation folder d and the
+// desktop folder desk are cp1253 paths without a trailing "\".
+//
+// When d\Content and d\Data hold nothing but what the installation put there, the batch file
+// removes the whole tree (WholeTreeCommands). Otherwise the user keeps files of their own there,
+// and it removes only the installed files and then the folders that are left empty
+// (ListedCommands). Every path is written in the console's code page, where the command
+// interpreter reads it; a path that code page cannot name is written by its short name.
+#pragma once
+#include <string>
+#include <vector>
+
+// One line of the batch file: a command and the path it names, in double quotes; a command
+// without a path stands alone.
+struct BatchCommand {
+  std::string command;
+  std::string path;
+  bool operator==(const BatchCommand& o) const { return command == o.command && path == o.path; }
+};
+
+// What the installation put below d\Content: the content list of the installed copy,
+// d\Content\fil.tbo, read by the installation's rules (empty lines skipped, a line ending in "\"
+// a folder and the prefix of the file lines after it), and the list itself. Without the list
+// nothing but the folder was installed there. Entries that climb out of the folder ("..") are
+// left out. Throws rt::IoError when the list cannot be read.
+struct InstalledContent {
+  std::vector<std::string> folders;  // relative to the Content folder, each ending in "\", in list order
+  std::vector<std::string> files;    // relative to the Content folder
+};
+InstalledContent ReadInstalledContent(const std::string& d);
+
+// True when every file and folder below d\Content is one of content's, and d\Data holds only
+// the four built-in files.
+bool HoldsOnlyInstalled(const std::string& d, const InstalledContent& content);
+
+// The eighteen commands that remove the whole installation: the content tree with all it holds.
+std::vector<BatchCommand> WholeTreeCommands(const std::string& d, const std::string& desk);
+
+// Commands that erase each installed file that exists and then remove each installed folder
+// that exists, deepest first, with rmdir, which removes only an empty folder. Like the whole-tree
+// form they run once in the inherited current folder, then again from the desktop folder, and
+// end by erasing the batch file.
+std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string& desk,
+                                         const InstalledContent& content);
+
+// The installed files that exist: the program, the four built-in files and the content files.
+std::vector<std::string> InstalledFiles(const std::string& d, const InstalledContent& content);
+
+// Waits about two seconds: the batch file starts while this program and the dictionary are still
+// ending, and a program file cannot be erased while its program runs.
+extern const BatchCommand kWaitForTheProgramsToEnd;
+
+// The commands and files of one uninstall, as the folders stand now: the wait, then the whole
+// tree's commands or the listed ones.
+struct UninstallPlan {
+  std::vector<BatchCommand> commands;
+  std::vector<std::string> files;  // InstalledFiles: their read-only bit goes before the batch runs
+};
+UninstallPlan PlanUninstall(const std::string& d, const std::string& desk);
+
+// The path as the console's code page spells it: as it stands when every character has a place
+// there, else by its short (8.3) name, else by its parent's form and its own name. False when
+// none of these can be had.
+bool ConsoleName(const std::string& path, std::string& out);
+
+// The batch file's lines, in the console's code page: command, a blank, the path in double
+// quotes with every '%' written "%%", so nothing is expanded. Empty when a path holds a double
+// quote, a CR or an LF, which no Windows path can, or cannot be named in the console's code page.
+std::vector<std::string> BatchFileLines(const std::vector<BatchCommand>& commands);
