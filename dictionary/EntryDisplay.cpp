@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "Cp1253.h"
 #include "Files.h"
+#include "Text1253.h"
 #include "WendleLib.h"
 
 namespace {
@@ -21,28 +21,11 @@ std::string ReadBlock(rt::ByteFile& file, int32_t position, int32_t length) {
   return buffer;
 }
 
-std::string TrimSpan(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-  return s.substr(b, e - b);
-}
-
-// Lower case by the code page's rules, as the typed text and the key are compared.
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool IsPickLetter(unsigned char c) {
-  static const std::string_view letters =
-      "-αβγδεζηθικλμνξοπρστυφχψωάέήίόύώςΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏ";
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || letters.find(static_cast<char>(c)) != std::string_view::npos;
-}
+using cp1253::IsPickLetter;
+using cp1253::LowerCodePage;
+using cp1253::Trim;
 
 }  // namespace
-
-std::string TrimText(const std::string& s) { return TrimSpan(s); }
 
 std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t length,
                           const std::string& categoryPrefix, const std::string& supplementFile,
@@ -76,8 +59,8 @@ std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t l
 }
 
 bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, bool greek) {
-  if (!greek) return Lower(TrimSpan(typed)) == Lower(storedKey);
-  return FoldGreek(TrimSpan(GreekSearchKey(typed, 1))) == FoldGreek(storedKey);
+  if (!greek) return LowerCodePage(Trim(typed)) == LowerCodePage(storedKey);
+  return FoldGreek(Trim(GreekSearchKey(typed, 1))) == FoldGreek(storedKey);
 }
 
 int32_t ListKeySelection(uint16_t key, int32_t selection, int32_t count, int32_t page) {
@@ -93,7 +76,7 @@ int32_t ListKeySelection(uint16_t key, int32_t selection, int32_t count, int32_t
 }
 
 std::string PickWord(const std::string& selection) {
-  const std::string s(selection.c_str());  // up to a NUL
+  const std::string s = cp1253::UpToNul(selection);
   size_t b = 0;
   while (b < s.size() && !IsPickLetter(static_cast<unsigned char>(s[b]))) ++b;
   size_t e = b;

@@ -19,9 +19,6 @@ std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t l
                           const std::string& categoryPrefix, const std::string& supplementFile,
                           int32_t supplementPosition, int32_t supplementLength);
 
-// The text without the characters up to code 32 at both ends.
-std::string TrimText(const std::string& s);
-
 // True when the typed text names the stored key exactly: English trimmed and lower-cased on both
 // sides; Greek through the search key and the folding on the typed side, the folding on the key.
 bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, bool greek);

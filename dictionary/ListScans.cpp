@@ -3,27 +3,12 @@
 #include <algorithm>
 #include <string_view>
 
-#include "Cp1253.h"
+#include "Text1253.h"
 #include "WendleLib.h"
 
 namespace {
 
-// The Greek letters that choose the Greek language: 34 lower-case and 33 capitals.
-constexpr char kGreekLower[] = "αβγδεζηθικλμνξοπρστυφχψωςάέήίόύώϊϋ";
-constexpr char kGreekUpper[] = "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏΪΫ";
-
-std::string_view LeftTrim(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
-  return s.substr(i);
-}
-
-std::string LowerAZ(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
+using cp1253::LowerAZ;
 
 bool Passes(const CategoryTest& test, int32_t position) { return !test || test(position); }
 
@@ -50,12 +35,7 @@ void EntryListing::Add(std::string item, int32_t position) {
   ++Count;
 }
 
-bool IsGreekLetter(unsigned char c) {
-  if (c == 0) return false;
-  const std::string_view lower(kGreekLower), upper(kGreekUpper);
-  return lower.find(static_cast<char>(c)) != std::string_view::npos ||
-         upper.find(static_cast<char>(c)) != std::string_view::npos;
-}
+bool IsGreekLetter(unsigned char c) { return cp1253::IsGreekLetter(c); }
 
 bool IsGreekWord(const std::string& word) {
   const std::string key = EnglishSearchKey(word, 1);
@@ -67,12 +47,10 @@ std::string PrepareQuery(const std::string& text, bool greek) {
 }
 
 std::string HeadwordKey(const IndexRecord& record, bool greek, bool lower) {
-  const std::string_view headword = LeftTrim(record.Headword.View());
+  const std::string_view headword = cp1253::TrimLeft(record.Headword.View());
   if (!greek) return LowerAZ(headword);
-  std::string key = GreekSearchKey(std::string(headword), 1);
-  if (lower)
-    for (char& c : key) c = static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c)));
-  return key;
+  const std::string key = GreekSearchKey(std::string(headword), 1);
+  return lower ? cp1253::LowerCodePage(key) : key;
 }
 
 std::string ItemText(const IndexRecord& record) {

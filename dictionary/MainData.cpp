@@ -5,6 +5,7 @@
 
 #include "Files.h"
 #include "Folders.h"
+#include "Text1253.h"
 #include "WendleLib.h"
 
 const LetterRange EnglishLetterStart[26] = {
@@ -38,22 +39,14 @@ class BadField : public std::runtime_error {
   BadField() : std::runtime_error("bad field") {}
 };
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 // Columns from..to (1-based, inclusive) of a line, as far as the line reaches.
 std::string_view Columns(std::string_view line, size_t from, size_t to) {
   if (from > line.size()) return {};
   return line.substr(from - 1, std::min(to, line.size()) - (from - 1));
 }
 
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && IsBlankOrControl(s.back())) s.remove_suffix(1);
-  return s;
-}
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlankOrControl(s.front())) s.remove_prefix(1);
-  return TrimRight(s);
-}
+using cp1253::TrimRight;
+constexpr auto Trim = cp1253::TrimView;
 
 // A decimal integer: leading blanks, then at least one digit and nothing else. It must fit
 // `max`, the width of the field it goes to.
@@ -228,9 +221,10 @@ void LoadAbbreviationsFrom(const std::string& path) {
     for (int32_t i = 1; i <= AbbreviationCount && !f.Eof(); ++i) {
       const std::string line = f.ReadLine();
       AbbreviationRecord& r = Abbreviations[i];
-      r.Code.Assign(Trim(Columns(line, 1, 10)));
-      r.SubjectField = line.size() >= 11 && static_cast<unsigned char>(line[10]) == 0xCD;
-      r.Description.Assign(Trim(Columns(line, 12, 76)));
+      constexpr size_t mark = FieldWidth::AbbreviationCode + 1;
+      r.Code.Assign(Trim(Columns(line, 1, FieldWidth::AbbreviationCode)));
+      r.SubjectField = line.size() >= mark && static_cast<unsigned char>(line[mark - 1]) == 0xCD;
+      r.Description.Assign(Trim(Columns(line, mark + 1, mark + FieldWidth::AbbreviationDescription)));
     }
   } catch (...) {
   }
@@ -249,7 +243,7 @@ void LoadCategoriesFrom(const std::string& path) {
     // file closes with an empty line after its last row.
     while (!f.Eof()) {
       const int32_t number = Decimal(Trim(Columns(line, 1, 5)), kWord);
-      const std::string code = UnscrambleLine(number, std::string(Columns(line, 7, 21)));
+      const std::string code = UnscrambleLine(number, std::string(Columns(line, 7, 6 + FieldWidth::Category)));
       const bool english = line.size() >= 6 && line[5] == 'E';
       std::vector<CategoryRecord>& table = english ? EnglishCategories : GreekCategories;
       int32_t& row = english ? e : g;

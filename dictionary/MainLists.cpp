@@ -7,6 +7,7 @@
 #include "ListScans.h"
 #include "Main.h"
 #include "SearchFormU.h"
+#include "Text1253.h"
 
 namespace {
 // The subject-field test of a fill; none for an empty code.
@@ -22,7 +23,7 @@ void TMainLex::FillEntriesList(const std::string& mode, int32_t position, const 
     HourGlass hourglass(SavedCursor);
     // The list is emptied and filled without painting in between: one repaint at the end.
     ui::ListBox::Update batch(Entries_List);
-    const std::string text = TrimText(Entry_Text.Text());
+    const std::string text = cp1253::Trim(Entry_Text.Text());
     if (!text.empty()) {
       // The history's one entry is looked up in the index its caption's language gives, the same
       // rule the display recorded it with; every other fill follows the first character.
@@ -50,7 +51,7 @@ void TMainLex::FillEntriesList(const std::string& mode, int32_t position, const 
       const std::string* first = !SearchStart.empty() ? &SearchStart : !SearchContain.empty() ? &SearchContain : &SearchEnd;
       SetLanguage(IsGreekWord(*first) ? 1 : 0);
       const bool g = GreekMode == 1;
-      auto prepare = [g](const std::string& c) { return c.empty() ? c : PrepareQuery(TrimText(c), g); };
+      auto prepare = [g](const std::string& c) { return c.empty() ? c : PrepareQuery(cp1253::Trim(c), g); };
       ListMulti(g ? GreekIndex : EnglishIndex, g, prepare(SearchStart), prepare(SearchContain), prepare(SearchEnd),
                 SubjectTest(g ? "G" : "E", category), listing);
     } else if (mode == "SHORTCUT") {
