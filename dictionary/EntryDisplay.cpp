@@ -27,28 +27,27 @@ using cp1253::Trim;
 
 }  // namespace
 
-std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t length,
-                          const std::string& categoryPrefix, const std::string& supplementFile,
-                          int32_t supplementPosition, int32_t supplementLength) {
+std::string ReadEntryText(const EntryTextSource& source) {
   try {
-    rt::ByteFile main = rt::ByteFile::OpenRead(fileName);
+    rt::ByteFile main = rt::ByteFile::OpenRead(source.File);
     rt::ByteFile supplement;
-    if (!supplementFile.empty()) {
+    if (!source.SupplementFile.empty()) {
       try {
-        supplement = rt::ByteFile::OpenRead(supplementFile);
+        supplement = rt::ByteFile::OpenRead(source.SupplementFile);
       } catch (const rt::IoError&) {
       }
     }
-    std::string text = ReadBlock(main, offset - 1, length);
-    if (fileName == DataFileName) {
-      text = UnscrambleBlock(offset, text);
+    std::string text = ReadBlock(main, source.Offset - 1, source.Length);
+    if (source.File == DataFileName) {
+      text = UnscrambleBlock(source.Offset, text);
     } else {
       text = ScrambleText(text, 1);
-      if (!categoryPrefix.empty()) text = categoryPrefix + "\r\n" + text;
+      if (!source.CategoryPrefix.empty()) text = source.CategoryPrefix + "\r\n" + text;
     }
     if (supplement.IsOpen()) {
+      const Supplement& s = source.Supplemented;
       text += std::string("\r\n\r\n") + SupplementHeading + "\r\n";
-      text += ScrambleText(ReadBlock(supplement, supplementPosition, supplementLength), 1) + "\r\n";
+      text += ScrambleText(ReadBlock(supplement, s.Offset - 1, s.Length), 1) + "\r\n";
       supplement.Close();
     }
     main.Close();

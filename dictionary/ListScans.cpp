@@ -31,7 +31,7 @@ void Scan(const Index& index, int32_t first, Keep keep, EntryListing& out) {
 
 void EntryListing::Add(std::string item, int32_t position) {
   Items.push_back(std::move(item));
-  Lines.push_back(std::to_string(position));
+  Positions.push_back(position);
   ++Count;
 }
 
@@ -130,8 +130,6 @@ void ListUserEntries(const Index& english, const Index& greek, EntryListing& out
 void ListWholeEnglish(const Index& english, EntryListing& out) {
   const int32_t end = std::min(IndexEnd(english), EnglishEntryCount + 1);
   for (int32_t p = 1; p < end && !out.Full(); ++p) {
-    out.Items.push_back(english[p].Headword.Str());
-    out.Lines.push_back(std::to_string(p));
-    ++out.Count;
+    out.Add(english[p].Headword.Str(), p);
   }
 }

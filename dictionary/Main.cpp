@@ -15,7 +15,7 @@ namespace L = forms::MainLex;
 
 TMainLex* MainLex = nullptr;
 HWND NextClipboardViewer = nullptr;
-std::string ListMode;
+FillMode ListMode = FillMode::Start;
 std::string SearchStart, SearchContain, SearchEnd, SearchCategory;
 HKL GreekLayout = nullptr, EnglishLayout = nullptr;
 const std::string CategoryFilter;
@@ -162,7 +162,7 @@ void TMainLex::FormCreate(ui::Form&) {
     AppDir = CurrentDirWithSlash();
     rt::SetCurrentDir(AppDir);  // result not tested
     FindKeyboardLayouts();
-    GreekMode = 0;
+    InputLanguage = Language::English;
     ActivateLanguageLayout();
     SavedCursor = ui::Screen::GetCursor();
     LocateUserFiles();
@@ -202,13 +202,13 @@ void TMainLex::FormShow(ui::Form&) {
     HighlightToolButton(-1);
     SetWidth(Exit_Button.Left() + Exit_Button.Width() + 12);
     Line_Image.LoadFromFile(AppDir + L::kLineFile);
-    EntryIndexes.Clear();
+    EntryIndexes.clear();
     Supplements.clear();
     LoadAbbreviations();
     LoadIndexes(Supplements);
     LoadCategories();
     ClearEntryDisplay();
-    ListMode = "START";
+    ListMode = FillMode::Start;
     ui::Screen::SetCursor(SavedCursor);
   } catch (...) {
     // Without the line's picture the window stays without data, as the loads are skipped.
@@ -216,7 +216,7 @@ void TMainLex::FormShow(ui::Form&) {
 }
 
 void TMainLex::FormDestroy(ui::Form&) {
-  EntryIndexes.Clear();
+  EntryIndexes.clear();
   ChangeClipboardChain(Handle(), NextClipboardViewer);
 }
 
@@ -269,16 +269,15 @@ void TMainLex::FindKeyboardLayouts() {
   }
 }
 
-void TMainLex::ActivateLanguageLayout() { ActivateKeyboardLayout(GreekMode ? GreekLayout : EnglishLayout, 0); }
+void TMainLex::ActivateLanguageLayout() {
+  ActivateKeyboardLayout(InputLanguage == Language::Greek ? GreekLayout : EnglishLayout, 0);
+}
 
-void TMainLex::SetLanguage(uint8_t language) {
+void TMainLex::SetLanguage(Language language) {
   try {
-    if (language == 0 && GreekMode == 1) {
-      GreekMode = 0;
-      Lang_Button.SetGlyph(EnImage.GetPicture());
-    } else if (language == 1 && GreekMode == 0) {
-      GreekMode = 1;
-      Lang_Button.SetGlyph(GrImage.GetPicture());
+    if (language != InputLanguage) {
+      InputLanguage = language;
+      Lang_Button.SetGlyph((language == Language::Greek ? GrImage : EnImage).GetPicture());
     }
     ActivateLanguageLayout();
   } catch (...) {
@@ -289,7 +288,7 @@ void TMainLex::DetectInputLanguage() {
   try {
     const std::string text = Entry_Text.Text();
     if (text.empty()) return;
-    SetLanguage(IsGreekLetter(static_cast<unsigned char>(text[0])) ? 1 : 0);
+    SetLanguage(IsGreekLetter(static_cast<unsigned char>(text[0])) ? Language::Greek : Language::English);
   } catch (...) {
   }
 }
@@ -298,7 +297,7 @@ bool TMainLex::IsGreekWord(const std::string& word) { return ::IsGreekWord(word)
 
 void TMainLex::Lang_ButtonClick(ui::Control&) {
   try {
-    SetLanguage(GreekMode ? 0 : 1);
+    SetLanguage(InputLanguage == Language::Greek ? Language::English : Language::Greek);
     Entry_Text.SetFocus();
     Entry_Text.SetText("");
   } catch (...) {
@@ -309,7 +308,7 @@ void ClearEntryDisplay() {
   TMainLex& f = *MainLex;
   f.Entry_Label.SetText("");
   f.Entries_List.Clear();
-  f.EntryIndexes.Clear();
+  f.EntryIndexes.clear();
   // An empty pane stays as it is: every change of the text costs a scroll bar update.
   if (GetWindowTextLengthW(f.Description_Text.Handle()) != 0) f.Description_Text.SetText("");
   f.ModifyEntryItem.Enabled = false;

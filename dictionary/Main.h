@@ -13,6 +13,7 @@
 #include "Edit.h"
 #include "EntryDisplay.h"
 #include "Form.h"
+#include "ListScans.h"
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"
@@ -26,7 +27,7 @@ class TMainLex;
 // --- unit variables ------------------------------------------------------------------------------
 extern TMainLex* MainLex;
 extern HWND NextClipboardViewer;
-extern std::string ListMode;  // the Enter key's list mode: "START" from the first show on
+extern FillMode ListMode;  // the Enter key's list mode: Start from the first show on
 extern std::string SearchStart, SearchContain, SearchEnd, SearchCategory;  // the last search dialog's
 extern HKL GreekLayout, EnglishLayout;  // 0 until found
 // The category argument of the fills that do not come from the search dialog: always empty.
@@ -103,17 +104,17 @@ class TMainLex : public ui::Form {
   void NextMenuClick(ui::MenuItem& sender);
 
   // Methods the later parts of the window call.
-  void FillEntriesList(const std::string& mode, int32_t position, const std::string& category, bool userEntries);
+  void FillEntriesList(FillMode mode, int32_t position, const std::string& category, bool userEntries);
   void ShowEntry(int32_t i);
   void HighlightToolButton(int n);
   bool IsGreekWord(const std::string& word);
-  void SetLanguage(uint8_t language);
+  void SetLanguage(Language language);
   void DetectInputLanguage();
 
   // Read by the tests and the later parts of the window.
-  ui::StringList& EntryIndexesList() { return EntryIndexes; }
+  const std::vector<int32_t>& EntryPositions() const { return EntryIndexes; }
   const SupplementList& SupplementLines() const { return Supplements; }
-  uint8_t CurrentGreekMode() const { return GreekMode; }
+  Language CurrentLanguage() const { return InputLanguage; }
   const History& BackHistory() const { return Back; }
   const History& ForwardHistory() const { return Forward; }
 
@@ -133,9 +134,9 @@ class TMainLex : public ui::Form {
   void ListTooltip();
 
   // Private fields, all zero or empty when the window is created.
-  ui::StringList EntryIndexes;  // one line per item of Entries_List: its index position
-  SupplementList Supplements;   // one line per supplemented built-in entry
-  uint8_t GreekMode = 0;        // 1 Greek, 0 English
+  std::vector<int32_t> EntryIndexes;  // one per item of Entries_List: its index position
+  SupplementList Supplements;         // one per supplemented built-in entry
+  Language InputLanguage = Language::English;
   std::string FocusedControl;
   std::string LastShownText;
   int32_t LastShownIndex = 0;

@@ -172,10 +172,10 @@ class SectionLoad {
       r.Length = length;
       return;
     }
-    Decimal(Columns(line, 91, 98), kInt);
-    Decimal(Columns(line, 99, 103), kWord);
+    const int32_t offset = Decimal(Columns(line, 91, 98), kInt);
+    const int32_t length = Decimal(Columns(line, 99, 103), kWord);
     if (b == 0) return;  // a supplement of no entry
-    supplements_.emplace_back(Columns(line, 91, 103));
+    supplements_.push_back({offset, length});
     index_[b].Origin = 'A';
     index_[b].SupplementIndex = static_cast<int32_t>(supplements_.size() - 1);
   }
@@ -260,22 +260,18 @@ void LoadCategoriesFrom(const std::string& path) {
 
 void LoadCategories() { LoadCategoriesFrom(AppDir + CategoryFileName); }
 
-bool HasCategory(int32_t position, const std::string& language, const std::string& code) {
-  try {
-    const bool english = language == "E";
-    const std::vector<IndexRecord>& index = english ? EnglishIndex : GreekIndex;
-    if (position < 0 || position >= static_cast<int32_t>(index.size())) return false;
-    const IndexRecord& r = index[position];
-    if (r.Category.Empty()) return false;
-    if (r.Category == code) return true;
-    if (r.Category != MultiCategory) return false;
-    const std::vector<CategoryRecord>& table = english ? EnglishCategories : GreekCategories;
-    const int32_t capacity = english ? EnglishCategoryCount : GreekCategoryCount;
-    const int32_t last = std::min<int32_t>(capacity, static_cast<int32_t>(table.size()) - 1);
-    for (int32_t row = 1; row <= last && table[row].Number <= r.Number; ++row)
-      if (table[row].Number == r.Number && table[row].Code == code) return true;
-    return false;
-  } catch (...) {
-    return false;
-  }
+bool HasCategory(int32_t position, Language language, const std::string& code) {
+  const bool english = language == Language::English;
+  const std::vector<IndexRecord>& index = english ? EnglishIndex : GreekIndex;
+  if (position < 0 || position >= static_cast<int32_t>(index.size())) return false;
+  const IndexRecord& r = index[position];
+  if (r.Category.Empty()) return false;
+  if (r.Category == code) return true;
+  if (r.Category != MultiCategory) return false;
+  const std::vector<CategoryRecord>& table = english ? EnglishCategories : GreekCategories;
+  const int32_t capacity = english ? EnglishCategoryCount : GreekCategoryCount;
+  const int32_t last = std::min<int32_t>(capacity, static_cast<int32_t>(table.size()) - 1);
+  for (int32_t row = 1; row <= last && table[row].Number <= r.Number; ++row)
+    if (table[row].Number == r.Number && table[row].Code == code) return true;
+  return false;
 }

@@ -94,9 +94,19 @@ struct CategoryRecord {
   ShortString<FieldWidth::Category> Code;
 };
 
-// One line per supplemented built-in entry: 8 digits of the offset and 5 of the length of the
-// supplement in the user text file of the entry's language. The main window owns one.
-using SupplementList = std::vector<std::string>;
+// A user's supplement to a built-in entry: where its text lies in the user text file of the
+// entry's language (1-based offset, length). The main window owns the list of them.
+struct Supplement {
+  int32_t Offset = 0;
+  int32_t Length = 0;
+  friend bool operator==(const Supplement& a, const Supplement& b) {
+    return a.Offset == b.Offset && a.Length == b.Length;
+  }
+};
+using SupplementList = std::vector<Supplement>;
+
+// The two languages of the dictionary, each with its index.
+enum class Language : uint8_t { English, Greek };
 
 // --- unit variables ----------------------------------------------------------------------------
 extern std::vector<IndexRecord> EnglishIndex;  // IndexSlots records
@@ -120,9 +130,14 @@ void LoadIndexes(SupplementList& supplements);
 // AppDir + CategoryFileName into EnglishCategories and GreekCategories.
 void LoadCategories();
 
-// True when the record at `position` of the index of `language` ("E" English, else Greek)
-// carries the subject field `code`, directly or through the multi-category table.
-bool HasCategory(int32_t position, const std::string& language, const std::string& code);
+// The index array of a language.
+inline std::vector<IndexRecord>& IndexOf(Language language) {
+  return language == Language::Greek ? GreekIndex : EnglishIndex;
+}
+
+// True when the record at `position` of the index of `language` carries the subject field
+// `code`, directly or through the multi-category table.
+bool HasCategory(int32_t position, Language language, const std::string& code);
 
 // The index load with its files and the English line count given, for the tests and tools.
 struct IndexSources {

@@ -10,10 +10,10 @@ void TMainLex::ShowEntry(int32_t i) {
   if (i == -1) return;
   try {
     const std::string item = Entries_List.Item(i);
-    const bool greek = IsGreekWord(item);
-    const Index& index = greek ? GreekIndex : EnglishIndex;
-    const std::string& customData = greek ? GreekCustomData : EnglishCustomData;
-    const int32_t p = std::stoi(EntryIndexes.Lines.at(static_cast<size_t>(i)));
+    const Language language = LanguageOf(item);
+    const Index& index = IndexOf(language);
+    const std::string& customData = language == Language::Greek ? GreekCustomData : EnglishCustomData;
+    const int32_t p = EntryIndexes.at(static_cast<size_t>(i));
     const IndexRecord& r = index.at(static_cast<size_t>(p));
 
     Entry_Label.SetText(r.Headword.Str());
@@ -24,19 +24,16 @@ void TMainLex::ShowEntry(int32_t i) {
 
     ModifyEntryItem.Enabled = true;
     if (r.Origin == 'L' || r.Origin == 'A' || r.Origin == 'C') {
-      std::string text;
-      if (r.Origin == 'L') {
-        text = ReadEntryText(DataFileName, r.Offset, r.Length, "", "", 0, 0);
-      } else if (r.Origin == 'C') {
-        text = ReadEntryText(customData, r.Offset, r.Length, r.Category.Str(), "", 0, 0);
-      } else {
-        const std::string& line = Supplements.at(static_cast<size_t>(r.SupplementIndex));
-        const int32_t offset = std::stoi(line.substr(0, 8));
-        const int32_t length = std::stoi(line.substr(8, 5));
-        text = ReadEntryText(DataFileName, r.Offset, r.Length, "", customData, offset - 1, length);
+      EntryTextSource source{DataFileName, r.Offset, r.Length, {}, {}, {}};
+      if (r.Origin == 'C') {
+        source.File = customData;
+        source.CategoryPrefix = r.Category.Str();
+      } else if (r.Origin == 'A') {
+        source.SupplementFile = customData;
+        source.Supplemented = Supplements.at(static_cast<size_t>(r.SupplementIndex));
       }
       DeleteEntryItem.Enabled = r.Origin == 'C';
-      Description_Text.SetText(text);
+      Description_Text.SetText(ReadEntryText(source));
     }
     ListTooltip();
 
@@ -80,12 +77,13 @@ void TMainLex::Entry_TextChange(ui::Control&) {
   try {
     Forward.Clear();
     ShowHistoryMenus();
-    FillEntriesList("START", 0, CategoryFilter, false);
+    FillEntriesList(FillMode::Start, 0, CategoryFilter, false);
     if (Entries_List.Count() == 0) return;
     Entries_List.SetItemIndex(0);
-    const int32_t p = std::stoi(EntryIndexes.Lines.at(0));
-    const Index& index = GreekMode ? GreekIndex : EnglishIndex;
-    if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(), GreekMode == 1))
+    const int32_t p = EntryIndexes.at(0);
+    const Index& index = IndexOf(InputLanguage);
+    if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(),
+                            InputLanguage == Language::Greek))
       ShowEntry(0);
   } catch (...) {
   }
@@ -127,8 +125,8 @@ bool TMainLex::GoToHistoryItem(const HistoryItem& item) {
     Entry_Text.SetText(item.Caption);
   }
   // The caption's language chooses the index, as it did when the entry was recorded.
-  SetLanguage(IsGreekWord(item.Caption) ? 1 : 0);
-  FillEntriesList("SPECIFIC", item.Tag, CategoryFilter, false);
+  SetLanguage(LanguageOf(item.Caption));
+  FillEntriesList(FillMode::Specific, item.Tag, CategoryFilter, false);
   return recordedLast_;
 }
 
