@@ -14,7 +14,6 @@
 namespace L = forms::MainLex;
 
 TMainLex* MainLex = nullptr;
-HWND NextClipboardViewer = nullptr;
 FillMode ListMode = FillMode::Start;
 std::string SearchStart, SearchContain, SearchEnd, SearchCategory;
 HKL GreekLayout = nullptr, EnglishLayout = nullptr;
@@ -87,8 +86,6 @@ TMainLex::TMainLex()
   Entry_Label.Alignment = ui::Align::Right;
   DorvImage.Transparent = true;
   Dorvakis_Label.Alignment = ui::Align::Right;
-  ModifyEntryItem.Enabled = false;
-  DeleteEntryItem.Enabled = false;
   Entry_Text.SetMaxLength(0);
   // The back history pops up only through its button, chosen with the left button, opening
   // from its corner; the forward history is also the context menu of its narrow button.
@@ -98,7 +95,6 @@ TMainLex::TMainLex()
   PrevMenu_Button.ContextMenu = &PrevMenu;
   NextMenu.AutoPopup = true;
   NextMenu_Button.ContextMenu = &NextMenu;
-  CustomEntriesMenu.AutoPopup = false;
   LoadPictures();
   SetDefaultButton(&Fill_List_Button);
   SetActiveControl(&Entry_Text);
@@ -112,22 +108,8 @@ TMainLex::~TMainLex() {
 }
 
 void TMainLex::LoadPictures() {
-  struct Glyph {
-    ui::BitBtn& button;
-    const char* name;
-  };
-  const Glyph glyphs[] = {
-      {Help_Button, L::kHelpGlyph},       {DescrSearch_Button, L::kDescrSearchGlyph},
-      {Copy_Button, L::kCopyGlyph},       {Lang_Button, L::kBritishFlag},
-      {Print_Button, L::kPrintGlyph},     {Paste_Button, L::kPasteGlyph},
-      {Prev_Button, L::kPrevGlyph},       {Next_Button, L::kNextGlyph},
-      {PrevMenu_Button, L::kMenuGlyph},   {NextMenu_Button, L::kMenuGlyph},
-      {Exit_Button, L::kExitGlyph},       {Pin_Button, L::kPinGlyph},
-      {Search_Button, L::kSearchGlyph},   {ShortCuts_Button, L::kShortCutsGlyph},
-      {AutoTranslate_Button, L::kAutoTranslateGlyph}, {CustomEntries_Button, L::kCustomEntriesGlyph},
-  };
   try {
-    for (const Glyph& g : glyphs) g.button.LoadGlyphFromResource(g.name);
+    Toolbar.LoadGlyphs();
     GrImage.LoadFromResource(L::kGreekFlag);
     EnImage.LoadFromResource(L::kBritishFlag);
     AutoTrImage.LoadFromResource(L::kAutoTranslateGlyph);
@@ -139,22 +121,17 @@ void TMainLex::LoadPictures() {
   }
 }
 
+// The toolbar's buttons are bound by the toolbar; these are the window's other events.
 void TMainLex::BindEvents() {
-  OnCreate = [this](ui::Form& f) { FormCreate(f); };
-  OnShow = [this](ui::Form& f) { FormShow(f); };
-  OnDestroy = [this](ui::Form& f) { FormDestroy(f); };
-  Lang_Button.OnClick = [this](ui::Control& c) { Lang_ButtonClick(c); };
-  Fill_List_Button.OnClick = [this](ui::Control& c) { Fill_List_ButtonClick(c); };
-  Search_Button.OnClick = [this](ui::Control& c) { Search_ButtonClick(c); };
-  WholeLex_Button.OnClick = [this](ui::Control& c) { WholeLex_ButtonClick(c); };
-  Entries_List.OnClick = [this](ui::Control& c) { Entries_ListClick(c); };
-  Entry_Text.OnChange = [this](ui::Control& c) { Entry_TextChange(c); };
-  Entry_Text.OnKeyDown = [this](ui::Control& c, uint16_t& key, ui::Shift s) { Entry_TextKeyDown(c, key, s); };
-  Description_Text.OnDblClick = [this](ui::Control& c) { Description_TextDblClick(c); };
-  Prev_Button.OnClick = [this](ui::Control& c) { Prev_ButtonClick(c); };
-  Next_Button.OnClick = [this](ui::Control& c) { Next_ButtonClick(c); };
-  PrevMenu_Button.OnClick = [this](ui::Control& c) { PrevMenu_ButtonClick(c); };
-  NextMenu_Button.OnClick = [this](ui::Control& c) { NextMenu_ButtonClick(c); };
+  OnCreate = ui::Handler(this, &TMainLex::FormCreate);
+  OnShow = ui::Handler(this, &TMainLex::FormShow);
+  OnDestroy = ui::Handler(this, &TMainLex::FormDestroy);
+  Fill_List_Button.OnClick = ui::Handler(this, &TMainLex::Fill_List_ButtonClick);
+  WholeLex_Button.OnClick = ui::Handler(this, &TMainLex::WholeLex_ButtonClick);
+  Entries_List.OnClick = ui::Handler(this, &TMainLex::Entries_ListClick);
+  Entry_Text.OnChange = ui::Handler(this, &TMainLex::Entry_TextChange);
+  Entry_Text.OnKeyDown = ui::Handler(this, &TMainLex::Entry_TextKeyDown);
+  Description_Text.OnDblClick = ui::Handler(this, &TMainLex::Description_TextDblClick);
 }
 
 void TMainLex::FormCreate(ui::Form&) {
@@ -217,31 +194,7 @@ void TMainLex::FormShow(ui::Form&) {
 
 void TMainLex::FormDestroy(ui::Form&) {
   EntryIndexes.clear();
-  ChangeClipboardChain(Handle(), NextClipboardViewer);
-}
-
-void TMainLex::HighlightToolButton(int n) {
-  ui::BitBtn* mains[14] = {&Lang_Button,   &Prev_Button,         &Next_Button,          &Copy_Button,
-                           &Paste_Button,  &Print_Button,        &Search_Button,        &DescrSearch_Button,
-                           &AutoTranslate_Button, &CustomEntries_Button, &ShortCuts_Button, &Help_Button,
-                           &Pin_Button,    &Exit_Button};
-  ui::BitBtn* menus[14] = {nullptr, &PrevMenu_Button, &NextMenu_Button};
-  for (int k = 0; k < 14; ++k) {
-    const L::ToolBounds& b = L::kToolGroups[k];
-    const bool raised = mains[k]->Top() == b.main.top - 1;
-    if (k + 1 == n) {
-      if (mains[k]->Top() != b.main.top) continue;
-      mains[k]->SetBounds(b.main.left - 1, b.main.top - 1, b.main.width + 2, b.main.height + 2);
-      mains[k]->BringToFront();
-      if (menus[k]) {
-        menus[k]->SetBounds(b.menu.left + 1, b.menu.top - 1, b.menu.width + 2, b.menu.height + 2);
-        menus[k]->BringToFront();
-      }
-    } else if (raised || n == -1) {
-      mains[k]->SetBounds(b.main);
-      if (menus[k]) menus[k]->SetBounds(b.menu);
-    }
-  }
+  Clipboard.Leave();
 }
 
 // --- the input language ------------------------------------------------------------------------
@@ -311,6 +264,5 @@ void ClearEntryDisplay() {
   f.EntryIndexes.clear();
   // An empty pane stays as it is: every change of the text costs a scroll bar update.
   if (GetWindowTextLengthW(f.Description_Text.Handle()) != 0) f.Description_Text.SetText("");
-  f.ModifyEntryItem.Enabled = false;
-  f.DeleteEntryItem.Enabled = false;
+  f.UserEntries.NoEntry();
 }

@@ -22,7 +22,6 @@ void TMainLex::ShowEntry(int32_t i) {
     Entry_Label.SetBounds(Description_Text.Left(), Entry_Label.Top(), Description_Text.Width(), extent.cy);
     Entry_Label.Invalidate();
 
-    ModifyEntryItem.Enabled = true;
     if (r.Origin == 'L' || r.Origin == 'A' || r.Origin == 'C') {
       EntryTextSource source{DataFileName, r.Offset, r.Length, {}, {}, {}};
       if (r.Origin == 'C') {
@@ -32,16 +31,14 @@ void TMainLex::ShowEntry(int32_t i) {
         source.SupplementFile = customData;
         source.Supplemented = Supplements.at(static_cast<size_t>(r.SupplementIndex));
       }
-      DeleteEntryItem.Enabled = r.Origin == 'C';
+      UserEntries.EntryShown(r.Origin);
       Description_Text.SetText(ReadEntryText(source));
+    } else {
+      ModifyEntryItem.Enabled = true;
     }
     ListTooltip();
 
-    if (LastShownText.size() > 2) {
-      Back.Record({LastShownText, LastShownIndex});
-      recordedLast_ = true;
-      ShowHistoryMenus();
-    }
+    if (LastShownText.size() > 2) Navigation.RecordShown({LastShownText, LastShownIndex});
     LastShownText = item;
     LastShownIndex = p;
   } catch (...) {
@@ -75,11 +72,10 @@ void TMainLex::Entries_ListClick(ui::Control&) {
 void TMainLex::Entry_TextChange(ui::Control&) {
   if (SuppressTextChange == 1) return;
   try {
-    Forward.Clear();
-    ShowHistoryMenus();
+    Navigation.ClearForward();
+    // The fill selects the first item.
     FillEntriesList(FillMode::Start, 0, CategoryFilter, false);
     if (Entries_List.Count() == 0) return;
-    Entries_List.SetItemIndex(0);
     const int32_t p = EntryIndexes.at(0);
     const Index& index = IndexOf(InputLanguage);
     if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(),
@@ -107,105 +103,46 @@ void TMainLex::Description_TextDblClick(ui::Control&) {
   Entry_Text.SetText(PickWord(selection));
 }
 
-// --- history --------------------------------------------------------------------------------------
-
-void TMainLex::ShowHistoryMenus() {
-  PrevMenu.Clear();
-  for (const HistoryItem& h : Back.Items())
-    PrevMenu.Add(h.Caption, h.Tag, [this](ui::MenuItem& m) { PrevMenuClick(m); });
-  NextMenu.Clear();
-  for (const HistoryItem& h : Forward.Items())
-    NextMenu.Add(h.Caption, h.Tag, [this](ui::MenuItem& m) { NextMenuClick(m); });
-}
-
-bool TMainLex::GoToHistoryItem(const HistoryItem& item) {
-  recordedLast_ = false;
-  {
-    FlagOn suppress(SuppressTextChange);
-    Entry_Text.SetText(item.Caption);
-  }
-  // The caption's language chooses the index, as it did when the entry was recorded.
-  SetLanguage(LanguageOf(item.Caption));
-  FillEntriesList(FillMode::Specific, item.Tag, CategoryFilter, false);
-  return recordedLast_;
-}
-
-namespace {
-void RemoveItem(History& h, const HistoryItem& item) {
-  const int32_t at = h.Find(item);
-  if (at >= 0) h.RemoveAt(static_cast<size_t>(at));
-}
-}  // namespace
+// --- history: the published handlers of the history's buttons and menus ------------------------
 
 void TMainLex::Prev_ButtonClick(ui::Control&) {
   try {
-    if (Back.Empty()) return;
-    const HistoryItem target = Back.Front();
-    const HistoryItem left{LastShownText, LastShownIndex};
-    const bool recorded = GoToHistoryItem(target);
-    if (recorded) {
-      // The record of the entry left moves to the front of the forward history.
-      Forward.PushFront(left);
-      Back.RemoveAt(0);
-    }
-    // The item gone back to goes, unless the display's record replaced it (the same position).
-    if (!(recorded && left.Tag == target.Tag)) RemoveItem(Back, target);
-    ShowHistoryMenus();
+    Navigation.StepBack();
   } catch (...) {
   }
 }
 
 void TMainLex::Next_ButtonClick(ui::Control&) {
   try {
-    if (Forward.Empty()) return;
-    const HistoryItem target = Forward.Front();
-    GoToHistoryItem(target);
-    Forward.RemoveAt(0);
-    ShowHistoryMenus();
+    Navigation.StepForward();
   } catch (...) {
   }
 }
 
 void TMainLex::PrevMenuClick(ui::MenuItem& sender) {
   try {
-    const HistoryItem target{sender.Caption, sender.Tag};
-    const HistoryItem left{LastShownText, LastShownIndex};
-    const bool recorded = GoToHistoryItem(target);
-    // The chosen item goes, unless the display's record replaced it (the same position): then
-    // the new record in front must stay.
-    if (!(recorded && left.Tag == target.Tag)) RemoveItem(Back, target);
-    Forward.Clear();
-    ShowHistoryMenus();
+    Navigation.GoBackTo({sender.Caption, sender.Tag});
   } catch (...) {
   }
 }
 
 void TMainLex::NextMenuClick(ui::MenuItem& sender) {
   try {
-    const HistoryItem target{sender.Caption, sender.Tag};
-    GoToHistoryItem(target);
-    Forward.Clear();
-    ShowHistoryMenus();
+    Navigation.GoForwardTo({sender.Caption, sender.Tag});
   } catch (...) {
   }
 }
 
-void TMainLex::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) {
-  RECT outer;
-  GetWindowRect(Handle(), &outer);
-  menu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
-}
-
 void TMainLex::PrevMenu_ButtonClick(ui::Control&) {
   try {
-    PopupUnder(PrevMenu, Prev_Button);
+    Navigation.PopupBack();
   } catch (...) {
   }
 }
 
 void TMainLex::NextMenu_ButtonClick(ui::Control&) {
   try {
-    PopupUnder(NextMenu, Next_Button);
+    Navigation.PopupForward();
   } catch (...) {
   }
 }

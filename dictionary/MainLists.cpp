@@ -62,10 +62,7 @@ void TMainLex::FillEntriesList(FillMode mode, int32_t position, const std::strin
     Entries_List.SetItems(listing.Items);
     EntryIndexes = std::move(listing.Positions);
     if (Entries_List.Count() > 0) Entries_List.SetItemIndex(0);
-    if (Entries_List.Count() == 0) {
-      ModifyEntryItem.Enabled = false;
-      DeleteEntryItem.Enabled = false;
-    }
+    if (Entries_List.Count() == 0) UserEntries.NoEntry();
     if (specific) {
       {
         FlagOn suppress(SuppressTextChange);
@@ -80,8 +77,7 @@ void TMainLex::FillEntriesList(FillMode mode, int32_t position, const std::strin
 
 void TMainLex::Fill_List_ButtonClick(ui::Control&) {
   try {
-    Forward.Clear();
-    ShowHistoryMenus();
+    Navigation.ClearForward();
     FillEntriesList(ListMode, 0, CategoryFilter, false);
   } catch (...) {
   }
@@ -113,8 +109,7 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
       SearchEnd = dialog->End_Edit.Text();
       const int chosen = dialog->ShortCuts_Combo.ItemIndex();
       SearchCategory = chosen >= 0 && chosen < static_cast<int>(codes.size()) ? codes[chosen] : std::string();
-      Forward.Clear();
-      ShowHistoryMenus();
+      Navigation.ClearForward();
       const int texts = !SearchStart.empty() + !SearchContain.empty() + !SearchEnd.empty();
       auto single = [this](const std::string& criterion, FillMode mode) {
         {

@@ -221,4 +221,10 @@ class WinControl : public Control {
 // Key state now, for events.
 Shift CurrentShift();
 
+// An event handler that calls a method of an object: a form's handler bound to its control.
+template <class T, class... Args>
+auto Handler(T* object, void (T::*method)(Args...)) {
+  return [object, method](Args... args) { (object->*method)(args...); };
+}
+
 }  // namespace ui
