@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "Cp1253.h"
 #include "Text1253.h"
 #include "WendleLib.h"
 
@@ -12,9 +13,24 @@ using cp1253::LowerAZ;
 
 bool Passes(const CategoryTest& test, int32_t position) { return !test || test(position); }
 
-bool BeginsWith(const std::string& key, const std::string& query) {
-  return key.size() >= query.size() && key.compare(0, query.size(), query) == 0;
+// True when the record's key, lower-cased (HeadwordKey with lower), begins with the prefix: only
+// as much of the key is made as the comparison needs.
+bool KeyBeginsWith(const IndexRecord& record, bool greek, const std::string& prefix) {
+  const std::string_view headword = cp1253::TrimLeft(record.Headword.View());
+  if (!greek) {
+    if (headword.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+      if (static_cast<char>(LowerAZ(static_cast<unsigned char>(headword[i]))) != prefix[i]) return false;
+    return true;
+  }
+  GreekKeyReader key(headword, 1);
+  for (char want : prefix) {
+    const int c = key.Next();
+    if (c < 0 || static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c))) != want) return false;
+  }
+  return true;
 }
+
 bool EndsWith(const std::string& key, const std::string& query) {
   return key.size() >= query.size() && key.compare(key.size() - query.size(), query.size(), query) == 0;
 }
@@ -47,10 +63,21 @@ std::string PrepareQuery(const std::string& text, bool greek) {
 }
 
 std::string HeadwordKey(const IndexRecord& record, bool greek, bool lower) {
+  std::string key;
+  HeadwordKeyInto(record, greek, lower, key);
+  return key;
+}
+
+void HeadwordKeyInto(const IndexRecord& record, bool greek, bool lower, std::string& key) {
   const std::string_view headword = cp1253::TrimLeft(record.Headword.View());
-  if (!greek) return LowerAZ(headword);
-  const std::string key = GreekSearchKey(std::string(headword), 1);
-  return lower ? cp1253::LowerCodePage(key) : key;
+  if (!greek) {
+    key.assign(headword);
+    for (char& c : key) c = static_cast<char>(LowerAZ(static_cast<unsigned char>(c)));
+    return;
+  }
+  GreekSearchKeyInto(headword, 1, key);
+  if (lower)
+    for (char& c : key) c = static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c)));
 }
 
 std::string ItemText(const IndexRecord& record) {
@@ -83,31 +110,36 @@ void ListStart(const Index& index, bool greek, const std::string& query, const C
     out.Count = 1;  // each pass has a count of its own
     const std::string prefix = query.substr(0, length);
     Scan(index, first, [&](const IndexRecord& r, int32_t p) {
-      return BeginsWith(HeadwordKey(r, greek, true), prefix) && Passes(test, p);
+      return KeyBeginsWith(r, greek, prefix) && Passes(test, p);
     }, out);
   }
 }
 
 void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
                  EntryListing& out) {
+  std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    return HeadwordKey(r, greek, false).find(query) != std::string::npos && Passes(test, p);
+    HeadwordKeyInto(r, greek, false, key);
+    return key.find(query) != std::string::npos && Passes(test, p);
   }, out);
 }
 
 void ListEnd(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
              EntryListing& out) {
+  std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    return EndsWith(HeadwordKey(r, greek, false), query) && Passes(test, p);
+    HeadwordKeyInto(r, greek, false, key);
+    return EndsWith(key, query) && Passes(test, p);
   }, out);
 }
 
 void ListMulti(const Index& index, bool greek, const std::string& start, const std::string& contain,
                const std::string& end, const CategoryTest& test, EntryListing& out) {
+  std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    if (!start.empty() && !BeginsWith(HeadwordKey(r, greek, true), start)) return false;
+    if (!start.empty() && !KeyBeginsWith(r, greek, start)) return false;
     if (!contain.empty() || !end.empty()) {
-      const std::string key = HeadwordKey(r, greek, false);
+      HeadwordKeyInto(r, greek, false, key);
       if (!contain.empty() && key.find(contain) == std::string::npos) return false;
       if (!end.empty() && !EndsWith(key, end)) return false;
     }

@@ -47,6 +47,8 @@ std::string PrepareQuery(const std::string& text, bool greek);
 // The key a scan compares with a query: the headword without its leading blanks, A-Z lower-cased
 // (English), or its Greek search key (leading digits dropped), lower-cased when `lower`.
 std::string HeadwordKey(const IndexRecord& record, bool greek, bool lower);
+// The same key written into `key` (its room reused), for the scans that make one per record.
+void HeadwordKeyInto(const IndexRecord& record, bool greek, bool lower, std::string& key);
 // The headword, and " *" after it for an entry of the user's own.
 std::string ItemText(const IndexRecord& record);
 // The position after the last record: the first from position 1 with number 0, at most the last slot.

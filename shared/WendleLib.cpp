@@ -129,15 +129,33 @@ std::string FoldGreek(const std::string& text) {
   return out;
 }
 
+// Blanks and control characters never reach the key, so the text needs no trimming.
+int GreekKeyReader::Next() {
+  const Tables& tables = T();
+  while (at_ < text_.size()) {
+    Byte c = LowerAZ(static_cast<Byte>(text_[at_++]));
+    if (c == 0) break;  // the text ends at a NUL
+    if (IsLatin(c)) c = ' ';
+    else if (drop_ == 1 && IsDigit(c) && !started_) c = ' ';
+    c = tables.greekKey[c];
+    if (c > 32) {
+      started_ = true;
+      return c;
+    }
+  }
+  at_ = text_.size();
+  return -1;
+}
+
+void GreekSearchKeyInto(std::string_view text, uint8_t drop, std::string& key) {
+  key.clear();
+  GreekKeyReader reader(text, drop);
+  for (int c = reader.Next(); c >= 0; c = reader.Next()) key += static_cast<char>(c);
+}
+
 std::string GreekSearchKey(const std::string& text, uint8_t drop) {
   std::string key;
-  for (char ch : Trim(UpToNul(text))) {
-    Byte c = LowerAZ(static_cast<Byte>(ch));
-    if (IsLatin(c)) c = ' ';
-    else if (drop == 1 && IsDigit(c) && key.empty()) c = ' ';
-    c = T().greekKey[c];
-    if (c > 32) key += static_cast<char>(c);
-  }
+  GreekSearchKeyInto(text, drop, key);
   return key;
 }
 

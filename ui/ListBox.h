@@ -60,6 +60,7 @@ class ListBox : public WinControl {
 
  private:
   void ReadBackHeight();  // the control snaps its height to whole items
+  void Reserve(int items);
   int itemHeight_ = 0;
   int askedHeight_ = 0;  // the height before the snap
   int updates_ = 0;
