@@ -19,23 +19,6 @@ std::string SearchStart, SearchContain, SearchEnd, SearchCategory;
 HKL GreekLayout = nullptr, EnglishLayout = nullptr;
 const std::string CategoryFilter;
 
-namespace {
-ui::Memo::Options DescriptionOptions() {
-  ui::Memo::Options o;
-  o.readOnly = true;
-  o.vScroll = true;
-  o.wordWrap = true;
-  o.wantReturns = false;
-  return o;
-}
-ui::ListBox::Options ListOptions() {
-  ui::ListBox::Options o;
-  o.itemHeight = 16;
-  o.integralHeight = true;
-  return o;
-}
-}  // namespace
-
 TMainLex::TMainLex()
     : Form(L::Layout()),
       WholeLex_Button(this, L::WholeLex_Button()),
@@ -69,8 +52,9 @@ TMainLex::TMainLex()
       AutoTrImage(this, L::AutoTrImage()),
       CancelAutoTrImage(this, L::CancelAutoTrImage()),
       MiddleColor_Edit(this, L::MiddleColor_Edit(), false),
-      Description_Text(this, L::Description_Text(), DescriptionOptions()),
-      Entries_List(this, L::Entries_List(), ListOptions()),
+      Description_Text(this, L::Description_Text(),
+                       ui::Memo::Options().ReadOnly().VScroll().WordWrap().WantReturns(false)),
+      Entries_List(this, L::Entries_List(), ui::ListBox::Options().ItemHeight(16).IntegralHeight()),
       Panel2(this, L::Panel2(), ui::Bevel::Lowered),
       Entry_Text(this, L::Entry_Text(), false),
       CustomEntries_Button(this, L::CustomEntries_Button()),
@@ -90,7 +74,7 @@ TMainLex::TMainLex()
   // The back history pops up only through its button, chosen with the left button, opening
   // from its corner; the forward history is also the context menu of its narrow button.
   PrevMenu.AutoPopup = false;
-  PrevMenu.trackButton = ui::TrackButton::Left;
+  PrevMenu.TrackWith = ui::TrackButton::Left;
   PrevMenu.AnimateLeftToRight = PrevMenu.AnimateTopToBottom = true;
   PrevMenu_Button.ContextMenu = &PrevMenu;
   NextMenu.AutoPopup = true;

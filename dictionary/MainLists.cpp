@@ -6,6 +6,7 @@
 #include "Guards.h"
 #include "ListScans.h"
 #include "Main.h"
+#include "Screen.h"
 #include "SearchFormU.h"
 #include "Text1253.h"
 
@@ -20,7 +21,7 @@ CategoryTest SubjectTest(Language language, const std::string& category) {
 void TMainLex::FillEntriesList(FillMode mode, int32_t position, const std::string& category,
                                bool userEntries) {
   try {
-    HourGlass hourglass(SavedCursor);
+    ui::CursorGuard hourglass(ui::Cursor::HourGlass, SavedCursor);
     // The list is emptied and filled without painting in between: one repaint at the end.
     ui::ListBox::Update batch(Entries_List);
     const std::string text = cp1253::Trim(Entry_Text.Text());
@@ -103,7 +104,7 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
     SetFocus();
     if (result == ui::mrOk) {
       Entry_Text.SetText("");
-      HourGlass hourglass(SavedCursor);
+      ui::CursorGuard hourglass(ui::Cursor::HourGlass, SavedCursor);
       SearchStart = dialog->Start_Edit.Text();
       SearchContain = dialog->Contain_edit.Text();
       SearchEnd = dialog->End_Edit.Text();

@@ -118,7 +118,7 @@ inline ui::Props WholeLex_Button() {
   return ui::Props("WholeLex_Button").At(300, 200, 100, 25).Caption("Όλα τα Λήμματα").Hidden().NoTabStop();
 }
 inline ui::Props Fill_List_Button() { return ui::Props("Fill_List_Button").At(0, 0, 1, 1).NoTabStop(); }
-inline ui::Props Line_Image() { return ui::Props("Line_Image").At(0, 43, 592, 2).Anchored({true, true, true, false}); }
+inline ui::Props Line_Image() { return ui::Props("Line_Image").At(0, 43, 592, 2).Anchored(ui::Anchors().Right()); }
 inline ui::Props Main_Image() { return ui::Props("Main_Image").At(0, 45, 592, 293).Anchored(ui::Anchors::All()).Disabled(); }
 inline ui::Props Panel2() { return ui::Props("Panel2").At(6, 52, 200, 26).WithColor(ui::clWhite); }
 inline ui::Props Entry_Text() {
@@ -129,16 +129,16 @@ inline ui::Props Entry_Text() {
 inline ui::Props Entries_List() {
   return ui::Props("Entries_List").At(6, 82, 200, 228).Hint("", true)
       .WithFont(ui::Font().Face("MS Sans Serif").Height(-15).Bold()).WithColor(ui::clWhite)
-      .Anchored({true, true, false, true});
+      .Anchored(ui::Anchors().Bottom());
 }
 inline ui::Props MiddleColor_Edit() {
   return ui::Props("MiddleColor_Edit").At(206, 82, 6, 228).WithColor(kWindowColor).Disabled().NoTabStop()
-      .Anchored({true, true, false, true});
+      .Anchored(ui::Anchors().Bottom());
 }
 inline ui::Props Entry_Label() {
   return ui::Props("Entry_Label").At(212, 60, 374, 16)
       .WithFont(ui::Font().Face("MS Sans Serif").Height(-13).Bold().TextColor(ui::clMaroon))
-      .Anchored({true, true, true, false});
+      .Anchored(ui::Anchors().Right());
 }
 inline ui::Props Description_Text() {
   return ui::Props("Description_Text").At(212, 82, 374, 228)
@@ -147,16 +147,16 @@ inline ui::Props Description_Text() {
 inline ui::Font LinkFont() { return ui::Font().Face("Tahoma").Height(-11).TextColor(ui::clNavy); }
 inline ui::Props CopyrightLabel() {
   return ui::Props("CopyrightLabel").At(8, 318, 80, 14).Caption("Copyright ©").Hint("Πληροφορίες Copyright")
-      .WithFont(LinkFont()).WithCursor(ui::Cursor::HandPoint).Anchored({true, false, false, true});
+      .WithFont(LinkFont()).WithCursor(ui::Cursor::HandPoint).Anchored(ui::Anchors().Top(false).Bottom());
 }
 inline ui::Props Dorvakis_Label() {
   return ui::Props("Dorvakis_Label").At(452, 318, 112, 14).Caption("ΕΚΔΟΣΕΙΣ DORVAKI")
       .Hint("Παρουσίαση Εκδόσεων Dorvaki").WithFont(LinkFont()).WithCursor(ui::Cursor::HandPoint)
-      .Anchored({false, false, true, true});
+      .Anchored(ui::Anchors().Left(false).Top(false).Right().Bottom());
 }
 inline ui::Props DorvImage() {
   return ui::Props("DorvImage").At(566, 316, 18, 18).Hint("Παρουσίαση Εκδόσεων Dorvaki")
-      .WithCursor(ui::Cursor::HandPoint).Anchored({false, false, true, true});
+      .WithCursor(ui::Cursor::HandPoint).Anchored(ui::Anchors().Left(false).Top(false).Right().Bottom());
 }
 inline ui::Props GrImage() { return ui::Props("GrImage").At(300, 150, 36, 24).Hidden(); }
 inline ui::Props EnImage() { return ui::Props("EnImage").At(340, 150, 36, 24).Hidden(); }

@@ -38,7 +38,8 @@ uint8_t GetWindowsVersionCode() {
 TSelectCustomDirForm::TSelectCustomDirForm()
     : Form(L::Layout()),
       Image1(this, L::Image1()),
-      MsgMemo(this, L::MsgMemo(), {true, true, false, false, false, false, ui::Align::Center}),
+      MsgMemo(this, L::MsgMemo(),
+              ui::Memo::Options().ReadOnly().Border(false).WantReturns(false).Aligned(ui::Align::Center)),
       Dir_Edit(this, L::Dir_Edit()),
       Label1(this, L::Label1()),
       BitBtn1(this, L::BitBtn1()),
@@ -134,34 +135,36 @@ bool TSelectCustomDirForm::Install_Files() {
     if (!ok) problems = true;
   };
   try {
-    ui::Screen::SetCursor(ui::Cursor::HourGlass);
-    std::string f = Dir_Edit.Text();
-    if (!f.empty() && f.back() == '\\') f.pop_back();
-    if (!AppDir.empty()) rt::SetCurrentDir(AppDir);
-    track(rt::CopyNewFile("Velmor.exe", f + "\\Velmor.exe"));
-    const uint32_t attributes = rt::GetAttributes(f + "\\Velmor.exe");
-    rt::SetAttributes(f + "\\Velmor.exe", attributes & ~rt::kAttrReadOnly);
-    track(rt::CreateDir(f + "\\Content"));
-    track(rt::CreateDir(f + "\\Data"));
-    for (const char* name : {"VelmorI.tbo", "VelmorDat.tbo", "VelmorEC.tbo", "VelmorSrt.tbo"})
-      track(rt::CopyNewFile(std::string("Data\\") + name, f + "\\Data\\" + name));
-    if (rt::FileExists("Content\\fil.tbo")) {
-      rt::TextFile list = rt::TextFile::OpenRead("content\\fil.tbo");
-      std::string prefix;
-      while (!list.Eof()) {
-        const std::string line = list.ReadLine();
-        if (line.empty()) continue;
-        if (line.back() == '\\') {
-          prefix = line;
-          track(rt::CreateDir(f + "\\Content\\" + line));
-        } else {
-          track(rt::CopyNewFile("content\\" + prefix + line, f + "\\content\\" + prefix + line));
+    {
+      // The installation ends with the arrow, whatever the cursor was.
+      ui::CursorGuard hourglass(ui::Cursor::HourGlass, ui::Cursor::Arrow);
+      std::string f = Dir_Edit.Text();
+      if (!f.empty() && f.back() == '\\') f.pop_back();
+      if (!AppDir.empty()) rt::SetCurrentDir(AppDir);
+      track(rt::CopyNewFile("Velmor.exe", f + "\\Velmor.exe"));
+      const uint32_t attributes = rt::GetAttributes(f + "\\Velmor.exe");
+      rt::SetAttributes(f + "\\Velmor.exe", attributes & ~rt::kAttrReadOnly);
+      track(rt::CreateDir(f + "\\Content"));
+      track(rt::CreateDir(f + "\\Data"));
+      for (const char* name : {"VelmorI.tbo", "VelmorDat.tbo", "VelmorEC.tbo", "VelmorSrt.tbo"})
+        track(rt::CopyNewFile(std::string("Data\\") + name, f + "\\Data\\" + name));
+      if (rt::FileExists("Content\\fil.tbo")) {
+        rt::TextFile list = rt::TextFile::OpenRead("content\\fil.tbo");
+        std::string prefix;
+        while (!list.Eof()) {
+          const std::string line = list.ReadLine();
+          if (line.empty()) continue;
+          if (line.back() == '\\') {
+            prefix = line;
+            track(rt::CreateDir(f + "\\Content\\" + line));
+          } else {
+            track(rt::CopyNewFile("content\\" + prefix + line, f + "\\content\\" + prefix + line));
+          }
         }
+        list.Close();
       }
-      list.Close();
+      CreateDesktopShortcut(f + "\\Velmor.exe", "", f, "Velmoria.lnk");
     }
-    CreateDesktopShortcut(f + "\\Velmor.exe", "", f, "Velmoria.lnk");
-    ui::Screen::SetCursor(ui::Cursor::Arrow);
     if (!problems)
       ui::ShowMessage(
           "Η εγκατάσταση ολοκληρώθηκε επιτυχώς. Για την εκκίνηση του Velmoria μπορείτε πλέον να "
@@ -170,7 +173,6 @@ bool TSelectCustomDirForm::Install_Files() {
       ui::ShowMessage("Η εγκατάσταση παρουσίασε προβλήματα");
     return true;
   } catch (...) {
-    ui::Screen::SetCursor(ui::Cursor::Arrow);
     return false;
   }
 }

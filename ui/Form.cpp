@@ -210,7 +210,7 @@ void Form::Paint() {
   EndPaint(hwnd_, &ps);
 }
 
-void Form::OnMessage(UINT msg, MessageHandler handler) {
+void Form::AddMessageHandler(UINT msg, MessageHandler handler) {
   if (handler) messageHandlers_[msg] = std::move(handler);
   else messageHandlers_.erase(msg);
 }

@@ -8,6 +8,7 @@
 namespace ui {
 
 ListBox::ListBox(WinControl* parent, const Props& props, const Options& o) : WinControl(parent) {
+  PaintInOwnColors();
   DWORD style = LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP;
   if (!o.integralHeight) style |= LBS_NOINTEGRALHEIGHT;
   CreateHandle(L"LISTBOX", style, o.border ? WS_EX_CLIENTEDGE : 0);
@@ -92,16 +93,10 @@ int ListBox::TopIndex() const { return static_cast<int>(SendMessageW(hwnd_, LB_G
 
 void ListBox::SetTopIndex(int index) { SendMessageW(hwnd_, LB_SETTOPINDEX, index, 0); }
 
-bool ListBox::OnCommand(int code, LRESULT&) {
+bool ListBox::HandleCommand(int code, LRESULT&) {
   if (code != LBN_SELCHANGE) return false;
   Click();
   return true;
-}
-
-HBRUSH ListBox::OnCtlColor(HDC dc) {
-  SetTextColor(dc, ToRgb(font_.color()));
-  SetBkColor(dc, ToRgb(color_));
-  return ColorBrush();
 }
 
 void ListBox::ReadBackHeight() {

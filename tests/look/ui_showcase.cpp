@@ -107,7 +107,7 @@ void CALLBACK OpenMenu(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   static ui::PopupMenu menu(shown);
   menu.AnimateLeftToRight = menu.AnimateTopToBottom = true;
-  menu.trackButton = ui::TrackButton::Left;
+  menu.TrackWith = ui::TrackButton::Left;
   for (const char* s : {"άνθρωπος", "Tom & Jerry *", "καλημέρα", "ΑΘΗΝΑ", "well-known"}) menu.Add(s);
   menu.Item(2).Enabled = false;
   POINT at = {500, 205};

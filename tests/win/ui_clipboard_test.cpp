@@ -46,12 +46,12 @@ TEST_F(ClipboardTest, TextOutsideTheCodePageComesBackAsQuestionMarks) {
 class Viewer : public ui::Form {
  public:
   Viewer() : Form(uitest::PlainLayout()) {
-    OnMessage(WM_DRAWCLIPBOARD, [this](WPARAM, LPARAM) -> LRESULT {
+    AddMessageHandler(WM_DRAWCLIPBOARD, [this](WPARAM, LPARAM) -> LRESULT {
       drawn.push_back(ui::Clipboard::HasText() ? ui::Clipboard::GetText() : "<none>");
       chain.PassDraw();
       return 0;
     });
-    OnMessage(WM_CHANGECBCHAIN, [this](WPARAM wp, LPARAM lp) -> LRESULT {
+    AddMessageHandler(WM_CHANGECBCHAIN, [this](WPARAM wp, LPARAM lp) -> LRESULT {
       ++chainChanges;
       chain.ChainChanged(wp, lp);
       return 0;

@@ -178,7 +178,7 @@ TEST_F(UiControls, ImageClicksAndMouseMovesAndHandCursor) {
   EXPECT_EQ(clicks, 7);
   EXPECT_GE(moves, 1);
   EXPECT_EQ(lastX, 20);
-  EXPECT_EQ(img.cursor, ui::Cursor::HandPoint);
+  EXPECT_EQ(img.MouseCursor, ui::Cursor::HandPoint);
 }
 
 class ButtonForm : public ui::Form {
