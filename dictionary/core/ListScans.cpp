@@ -115,22 +115,26 @@ void ListStart(const Index& index, bool greek, const std::string& query, const C
   }
 }
 
-void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
-                 EntryListing& out) {
+namespace {
+// Every record whose whole key (not lower-cased) `match` accepts and that passes the test.
+template <class Match>
+void ScanKeys(const Index& index, bool greek, const CategoryTest& test, EntryListing& out, Match match) {
   std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
     HeadwordKeyInto(r, greek, false, key);
-    return key.find(query) != std::string::npos && Passes(test, p);
+    return match(key) && Passes(test, p);
   }, out);
+}
+}  // namespace
+
+void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+                 EntryListing& out) {
+  ScanKeys(index, greek, test, out, [&](const std::string& key) { return key.find(query) != std::string::npos; });
 }
 
 void ListEnd(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
              EntryListing& out) {
-  std::string key;
-  Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    HeadwordKeyInto(r, greek, false, key);
-    return EndsWith(key, query) && Passes(test, p);
-  }, out);
+  ScanKeys(index, greek, test, out, [&](const std::string& key) { return EndsWith(key, query); });
 }
 
 void ListMulti(const Index& index, bool greek, const std::string& start, const std::string& contain,
