@@ -1,5 +1,6 @@
-// The main window's clipboard: its place in the clipboard-viewer chain, which quick translation
-// joins and the window leaves when it is destroyed. Copy, paste and quick translation land here.
+// The main window's clipboard: copy, paste and quick translation, and the window's place in the
+// clipboard-viewer chain, which quick translation joins and the window leaves when it is
+// destroyed.
 #pragma once
 #include "Clipboard.h"
 #include "MainConcern.h"

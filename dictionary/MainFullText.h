@@ -1,5 +1,5 @@
-// The main window's full-text search: the search of the entry texts for a whole word, started
-// by DescrSearch_Button. Its command lands here.
+// The main window's full-text search (DescrSearch_Button): the entry texts searched for a whole
+// word.
 #pragma once
 #include "MainConcern.h"
 

@@ -1,6 +1,5 @@
 // The main window's links: the help page, the about box, the abbreviation table and the
-// publisher's presentation (the copyright label, the publisher's label and picture). Their
-// commands land here.
+// publisher's presentation (the copyright label, the publisher's label and picture).
 #pragma once
 #include "MainConcern.h"
 

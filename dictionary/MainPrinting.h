@@ -1,5 +1,4 @@
-// The main window's printing of the entry on display, started by Print_Button. Its command lands
-// here.
+// The main window's printing (Print_Button): the entry on display, line by line.
 #pragma once
 #include "MainConcern.h"
 

@@ -9,7 +9,7 @@ namespace {
 using ButtonHandler = void (TMainLex::*)(ui::Control&);
 
 // The window's members for each group of the layout's table, and the handlers of their clicks
-// (none for the commands that have no handler yet).
+// (null: a click does nothing).
 struct GroupMembers {
   ui::BitBtn TMainLex::*main;
   ui::BitBtn TMainLex::*menu;

@@ -1,5 +1,5 @@
 // The main window's user entries: the menu of the user-entries button, whose Modify and Delete
-// items follow the entry on display. The commands of the menu land here.
+// items follow the entry on display, and its commands.
 #pragma once
 #include "MainConcern.h"
 

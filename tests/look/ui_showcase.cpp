@@ -82,20 +82,10 @@ class Showcase : public ui::Form {
     return o;
   }
   static ui::Memo::Options MemoOptions() {
-    ui::Memo::Options o;
-    o.readOnly = true;
-    o.vScroll = true;
-    o.wantReturns = false;
-    return o;
+    return ui::Memo::Options().ReadOnly().VScroll().WantReturns(false);
   }
   static ui::StringGrid::Options GridOptions() {
-    ui::StringGrid::Options o;
-    o.colCount = 2;
-    o.rowCount = 236;
-    o.fixedRows = 0;
-    o.defaultRowHeight = 18;
-    o.gridLineWidth = 0;
-    return o;
+    return ui::StringGrid::Options().Cols(2).Rows(236).FixedRows(0).RowHeight(18).GridLines(0);
   }
 };
 
