@@ -2,6 +2,7 @@
 // the hourglass is ui::CursorGuard.
 #pragma once
 #include <cstdint>
+#include <utility>
 
 // A guard flag (SuppressTextChange, CopyingToClipboard) set to 1, and to 0 again on exit.
 class FlagOn {
@@ -14,3 +15,12 @@ class FlagOn {
  private:
   uint8_t& flag_;
 };
+
+// Runs a handler's work; a failure ends it silently (the handlers that "return silently").
+template <class Work>
+void Silently(Work&& work) {
+  try {
+    std::forward<Work>(work)();
+  } catch (...) {
+  }
+}

@@ -106,43 +106,25 @@ void TMainLex::Description_TextDblClick(ui::Control&) {
 // --- history: the published handlers of the history's buttons and menus ------------------------
 
 void TMainLex::Prev_ButtonClick(ui::Control&) {
-  try {
-    Navigation.StepBack();
-  } catch (...) {
-  }
+  Silently([&] { Navigation.StepBack(); });
 }
 
 void TMainLex::Next_ButtonClick(ui::Control&) {
-  try {
-    Navigation.StepForward();
-  } catch (...) {
-  }
+  Silently([&] { Navigation.StepForward(); });
 }
 
 void TMainLex::PrevMenuClick(ui::MenuItem& sender) {
-  try {
-    Navigation.GoBackTo({sender.Caption, sender.Tag});
-  } catch (...) {
-  }
+  Silently([&] { Navigation.GoBackTo({sender.Caption, sender.Tag}); });
 }
 
 void TMainLex::NextMenuClick(ui::MenuItem& sender) {
-  try {
-    Navigation.GoForwardTo({sender.Caption, sender.Tag});
-  } catch (...) {
-  }
+  Silently([&] { Navigation.GoForwardTo({sender.Caption, sender.Tag}); });
 }
 
 void TMainLex::PrevMenu_ButtonClick(ui::Control&) {
-  try {
-    Navigation.PopupBack();
-  } catch (...) {
-  }
+  Silently([&] { Navigation.PopupBack(); });
 }
 
 void TMainLex::NextMenu_ButtonClick(ui::Control&) {
-  try {
-    Navigation.PopupForward();
-  } catch (...) {
-  }
+  Silently([&] { Navigation.PopupForward(); });
 }
