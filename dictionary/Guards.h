@@ -1,20 +1,8 @@
-// Short-lived states of the main window's handlers, put back on every exit (failures included).
+// Short-lived states of the main window's handlers, put back on every exit (failures included);
+// the hourglass is ui::CursorGuard.
 #pragma once
 #include <cstdint>
-
-#include "Screen.h"
-
-// The hourglass while a long operation runs; afterwards the cursor saved at start-up.
-class HourGlass {
- public:
-  explicit HourGlass(ui::Cursor saved) : saved_(saved) { ui::Screen::SetCursor(ui::Cursor::HourGlass); }
-  ~HourGlass() { ui::Screen::SetCursor(saved_); }
-  HourGlass(const HourGlass&) = delete;
-  HourGlass& operator=(const HourGlass&) = delete;
-
- private:
-  ui::Cursor saved_;
-};
+#include <utility>
 
 // A guard flag (SuppressTextChange, CopyingToClipboard) set to 1, and to 0 again on exit.
 class FlagOn {
@@ -27,3 +15,12 @@ class FlagOn {
  private:
   uint8_t& flag_;
 };
+
+// Runs a handler's work; a failure ends it silently (the handlers that "return silently").
+template <class Work>
+void Silently(Work&& work) {
+  try {
+    std::forward<Work>(work)();
+  } catch (...) {
+  }
+}

@@ -14,28 +14,10 @@
 namespace L = forms::MainLex;
 
 TMainLex* MainLex = nullptr;
-HWND NextClipboardViewer = nullptr;
-std::string ListMode;
+FillMode ListMode = FillMode::Start;
 std::string SearchStart, SearchContain, SearchEnd, SearchCategory;
 HKL GreekLayout = nullptr, EnglishLayout = nullptr;
 const std::string CategoryFilter;
-
-namespace {
-ui::Memo::Options DescriptionOptions() {
-  ui::Memo::Options o;
-  o.readOnly = true;
-  o.vScroll = true;
-  o.wordWrap = true;
-  o.wantReturns = false;
-  return o;
-}
-ui::ListBox::Options ListOptions() {
-  ui::ListBox::Options o;
-  o.itemHeight = 16;
-  o.integralHeight = true;
-  return o;
-}
-}  // namespace
 
 TMainLex::TMainLex()
     : Form(L::Layout()),
@@ -70,8 +52,9 @@ TMainLex::TMainLex()
       AutoTrImage(this, L::AutoTrImage()),
       CancelAutoTrImage(this, L::CancelAutoTrImage()),
       MiddleColor_Edit(this, L::MiddleColor_Edit(), false),
-      Description_Text(this, L::Description_Text(), DescriptionOptions()),
-      Entries_List(this, L::Entries_List(), ListOptions()),
+      Description_Text(this, L::Description_Text(),
+                       ui::Memo::Options().ReadOnly().VScroll().WordWrap().WantReturns(false)),
+      Entries_List(this, L::Entries_List(), ui::ListBox::Options().ItemHeight(16).IntegralHeight()),
       Panel2(this, L::Panel2(), ui::Bevel::Lowered),
       Entry_Text(this, L::Entry_Text(), false),
       CustomEntries_Button(this, L::CustomEntries_Button()),
@@ -87,18 +70,15 @@ TMainLex::TMainLex()
   Entry_Label.Alignment = ui::Align::Right;
   DorvImage.Transparent = true;
   Dorvakis_Label.Alignment = ui::Align::Right;
-  ModifyEntryItem.Enabled = false;
-  DeleteEntryItem.Enabled = false;
   Entry_Text.SetMaxLength(0);
   // The back history pops up only through its button, chosen with the left button, opening
   // from its corner; the forward history is also the context menu of its narrow button.
   PrevMenu.AutoPopup = false;
-  PrevMenu.trackButton = ui::TrackButton::Left;
+  PrevMenu.TrackWith = ui::TrackButton::Left;
   PrevMenu.AnimateLeftToRight = PrevMenu.AnimateTopToBottom = true;
   PrevMenu_Button.ContextMenu = &PrevMenu;
   NextMenu.AutoPopup = true;
   NextMenu_Button.ContextMenu = &NextMenu;
-  CustomEntriesMenu.AutoPopup = false;
   LoadPictures();
   SetDefaultButton(&Fill_List_Button);
   SetActiveControl(&Entry_Text);
@@ -112,22 +92,8 @@ TMainLex::~TMainLex() {
 }
 
 void TMainLex::LoadPictures() {
-  struct Glyph {
-    ui::BitBtn& button;
-    const char* name;
-  };
-  const Glyph glyphs[] = {
-      {Help_Button, L::kHelpGlyph},       {DescrSearch_Button, L::kDescrSearchGlyph},
-      {Copy_Button, L::kCopyGlyph},       {Lang_Button, L::kBritishFlag},
-      {Print_Button, L::kPrintGlyph},     {Paste_Button, L::kPasteGlyph},
-      {Prev_Button, L::kPrevGlyph},       {Next_Button, L::kNextGlyph},
-      {PrevMenu_Button, L::kMenuGlyph},   {NextMenu_Button, L::kMenuGlyph},
-      {Exit_Button, L::kExitGlyph},       {Pin_Button, L::kPinGlyph},
-      {Search_Button, L::kSearchGlyph},   {ShortCuts_Button, L::kShortCutsGlyph},
-      {AutoTranslate_Button, L::kAutoTranslateGlyph}, {CustomEntries_Button, L::kCustomEntriesGlyph},
-  };
   try {
-    for (const Glyph& g : glyphs) g.button.LoadGlyphFromResource(g.name);
+    Toolbar.LoadGlyphs();
     GrImage.LoadFromResource(L::kGreekFlag);
     EnImage.LoadFromResource(L::kBritishFlag);
     AutoTrImage.LoadFromResource(L::kAutoTranslateGlyph);
@@ -139,22 +105,17 @@ void TMainLex::LoadPictures() {
   }
 }
 
+// The toolbar's buttons are bound by the toolbar; these are the window's other events.
 void TMainLex::BindEvents() {
-  OnCreate = [this](ui::Form& f) { FormCreate(f); };
-  OnShow = [this](ui::Form& f) { FormShow(f); };
-  OnDestroy = [this](ui::Form& f) { FormDestroy(f); };
-  Lang_Button.OnClick = [this](ui::Control& c) { Lang_ButtonClick(c); };
-  Fill_List_Button.OnClick = [this](ui::Control& c) { Fill_List_ButtonClick(c); };
-  Search_Button.OnClick = [this](ui::Control& c) { Search_ButtonClick(c); };
-  WholeLex_Button.OnClick = [this](ui::Control& c) { WholeLex_ButtonClick(c); };
-  Entries_List.OnClick = [this](ui::Control& c) { Entries_ListClick(c); };
-  Entry_Text.OnChange = [this](ui::Control& c) { Entry_TextChange(c); };
-  Entry_Text.OnKeyDown = [this](ui::Control& c, uint16_t& key, ui::Shift s) { Entry_TextKeyDown(c, key, s); };
-  Description_Text.OnDblClick = [this](ui::Control& c) { Description_TextDblClick(c); };
-  Prev_Button.OnClick = [this](ui::Control& c) { Prev_ButtonClick(c); };
-  Next_Button.OnClick = [this](ui::Control& c) { Next_ButtonClick(c); };
-  PrevMenu_Button.OnClick = [this](ui::Control& c) { PrevMenu_ButtonClick(c); };
-  NextMenu_Button.OnClick = [this](ui::Control& c) { NextMenu_ButtonClick(c); };
+  OnCreate = ui::Handler(this, &TMainLex::FormCreate);
+  OnShow = ui::Handler(this, &TMainLex::FormShow);
+  OnDestroy = ui::Handler(this, &TMainLex::FormDestroy);
+  Fill_List_Button.OnClick = ui::Handler(this, &TMainLex::Fill_List_ButtonClick);
+  WholeLex_Button.OnClick = ui::Handler(this, &TMainLex::WholeLex_ButtonClick);
+  Entries_List.OnClick = ui::Handler(this, &TMainLex::Entries_ListClick);
+  Entry_Text.OnChange = ui::Handler(this, &TMainLex::Entry_TextChange);
+  Entry_Text.OnKeyDown = ui::Handler(this, &TMainLex::Entry_TextKeyDown);
+  Description_Text.OnDblClick = ui::Handler(this, &TMainLex::Description_TextDblClick);
 }
 
 void TMainLex::FormCreate(ui::Form&) {
@@ -162,7 +123,7 @@ void TMainLex::FormCreate(ui::Form&) {
     AppDir = CurrentDirWithSlash();
     rt::SetCurrentDir(AppDir);  // result not tested
     FindKeyboardLayouts();
-    GreekMode = 0;
+    InputLanguage = Language::English;
     ActivateLanguageLayout();
     SavedCursor = ui::Screen::GetCursor();
     LocateUserFiles();
@@ -202,13 +163,13 @@ void TMainLex::FormShow(ui::Form&) {
     HighlightToolButton(-1);
     SetWidth(Exit_Button.Left() + Exit_Button.Width() + 12);
     Line_Image.LoadFromFile(AppDir + L::kLineFile);
-    EntryIndexes.Clear();
+    EntryIndexes.clear();
     Supplements.clear();
     LoadAbbreviations();
     LoadIndexes(Supplements);
     LoadCategories();
     ClearEntryDisplay();
-    ListMode = "START";
+    ListMode = FillMode::Start;
     ui::Screen::SetCursor(SavedCursor);
   } catch (...) {
     // Without the line's picture the window stays without data, as the loads are skipped.
@@ -216,32 +177,8 @@ void TMainLex::FormShow(ui::Form&) {
 }
 
 void TMainLex::FormDestroy(ui::Form&) {
-  EntryIndexes.Clear();
-  ChangeClipboardChain(Handle(), NextClipboardViewer);
-}
-
-void TMainLex::HighlightToolButton(int n) {
-  ui::BitBtn* mains[14] = {&Lang_Button,   &Prev_Button,         &Next_Button,          &Copy_Button,
-                           &Paste_Button,  &Print_Button,        &Search_Button,        &DescrSearch_Button,
-                           &AutoTranslate_Button, &CustomEntries_Button, &ShortCuts_Button, &Help_Button,
-                           &Pin_Button,    &Exit_Button};
-  ui::BitBtn* menus[14] = {nullptr, &PrevMenu_Button, &NextMenu_Button};
-  for (int k = 0; k < 14; ++k) {
-    const L::ToolBounds& b = L::kToolGroups[k];
-    const bool raised = mains[k]->Top() == b.main.top - 1;
-    if (k + 1 == n) {
-      if (mains[k]->Top() != b.main.top) continue;
-      mains[k]->SetBounds(b.main.left - 1, b.main.top - 1, b.main.width + 2, b.main.height + 2);
-      mains[k]->BringToFront();
-      if (menus[k]) {
-        menus[k]->SetBounds(b.menu.left + 1, b.menu.top - 1, b.menu.width + 2, b.menu.height + 2);
-        menus[k]->BringToFront();
-      }
-    } else if (raised || n == -1) {
-      mains[k]->SetBounds(b.main);
-      if (menus[k]) menus[k]->SetBounds(b.menu);
-    }
-  }
+  EntryIndexes.clear();
+  Clipboard.Leave();
 }
 
 // --- the input language ------------------------------------------------------------------------
@@ -269,16 +206,15 @@ void TMainLex::FindKeyboardLayouts() {
   }
 }
 
-void TMainLex::ActivateLanguageLayout() { ActivateKeyboardLayout(GreekMode ? GreekLayout : EnglishLayout, 0); }
+void TMainLex::ActivateLanguageLayout() {
+  ActivateKeyboardLayout(InputLanguage == Language::Greek ? GreekLayout : EnglishLayout, 0);
+}
 
-void TMainLex::SetLanguage(uint8_t language) {
+void TMainLex::SetLanguage(Language language) {
   try {
-    if (language == 0 && GreekMode == 1) {
-      GreekMode = 0;
-      Lang_Button.SetGlyph(EnImage.GetPicture());
-    } else if (language == 1 && GreekMode == 0) {
-      GreekMode = 1;
-      Lang_Button.SetGlyph(GrImage.GetPicture());
+    if (language != InputLanguage) {
+      InputLanguage = language;
+      Lang_Button.SetGlyph((language == Language::Greek ? GrImage : EnImage).GetPicture());
     }
     ActivateLanguageLayout();
   } catch (...) {
@@ -289,7 +225,7 @@ void TMainLex::DetectInputLanguage() {
   try {
     const std::string text = Entry_Text.Text();
     if (text.empty()) return;
-    SetLanguage(IsGreekLetter(static_cast<unsigned char>(text[0])) ? 1 : 0);
+    SetLanguage(IsGreekLetter(static_cast<unsigned char>(text[0])) ? Language::Greek : Language::English);
   } catch (...) {
   }
 }
@@ -298,7 +234,7 @@ bool TMainLex::IsGreekWord(const std::string& word) { return ::IsGreekWord(word)
 
 void TMainLex::Lang_ButtonClick(ui::Control&) {
   try {
-    SetLanguage(GreekMode ? 0 : 1);
+    SetLanguage(InputLanguage == Language::Greek ? Language::English : Language::Greek);
     Entry_Text.SetFocus();
     Entry_Text.SetText("");
   } catch (...) {
@@ -309,9 +245,8 @@ void ClearEntryDisplay() {
   TMainLex& f = *MainLex;
   f.Entry_Label.SetText("");
   f.Entries_List.Clear();
-  f.EntryIndexes.Clear();
+  f.EntryIndexes.clear();
   // An empty pane stays as it is: every change of the text costs a scroll bar update.
   if (GetWindowTextLengthW(f.Description_Text.Handle()) != 0) f.Description_Text.SetText("");
-  f.ModifyEntryItem.Enabled = false;
-  f.DeleteEntryItem.Enabled = false;
+  f.UserEntries.NoEntry();
 }

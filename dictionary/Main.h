@@ -1,6 +1,8 @@
 // Unit Main: TMainLex, the dictionary's main window (its controls, start-up, the input language,
-// the entry list's fills, the entry display and the back and forward history), and the unit's
-// variables. The work itself is done by the plain routines of MainData, ListScans and
+// the entry list's fills and the entry display), and the unit's variables. The window owns one
+// member per further concern, each in a unit of its own: the toolbar, the history, the user
+// entries, the full-text search, the clipboard, printing and the links; its published handlers
+// forward to them. The work itself is done by the plain routines of MainData, ListScans and
 // EntryDisplay; the methods here read the controls, call them and show the result.
 #pragma once
 #include <windows.h>
@@ -13,20 +15,26 @@
 #include "Edit.h"
 #include "EntryDisplay.h"
 #include "Form.h"
+#include "ListScans.h"
 #include "Image.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "MainClipboard.h"
 #include "MainData.h"
+#include "MainFullText.h"
+#include "MainHistory.h"
+#include "MainLinks.h"
+#include "MainPrinting.h"
+#include "MainToolbar.h"
+#include "MainUserEntries.h"
 #include "Panel.h"
 #include "PopupMenu.h"
-#include "Streams.h"
 
 class TMainLex;
 
 // --- unit variables ------------------------------------------------------------------------------
 extern TMainLex* MainLex;
-extern HWND NextClipboardViewer;
-extern std::string ListMode;  // the Enter key's list mode: "START" from the first show on
+extern FillMode ListMode;  // the Enter key's list mode: Start from the first show on
 extern std::string SearchStart, SearchContain, SearchEnd, SearchCategory;  // the last search dialog's
 extern HKL GreekLayout, EnglishLayout;  // 0 until found
 // The category argument of the fills that do not come from the search dialog: always empty.
@@ -102,40 +110,44 @@ class TMainLex : public ui::Form {
   void PrevMenuClick(ui::MenuItem& sender);
   void NextMenuClick(ui::MenuItem& sender);
 
-  // Methods the later parts of the window call.
-  void FillEntriesList(const std::string& mode, int32_t position, const std::string& category, bool userEntries);
+  // The window's concerns, made after its controls.
+  MainToolbar Toolbar{*this};
+  MainHistory Navigation{*this};
+  MainUserEntries UserEntries{*this};
+  MainFullText FullText{*this};
+  MainClipboard Clipboard{*this};
+  MainPrinting Printing{*this};
+  MainLinks Links{*this};
+
+  // The steps that the window's commands share.
+  void FillEntriesList(FillMode mode, int32_t position, const std::string& category, bool userEntries);
   void ShowEntry(int32_t i);
-  void HighlightToolButton(int n);
+  void HighlightToolButton(int n) { Toolbar.Highlight(n); }
   bool IsGreekWord(const std::string& word);
-  void SetLanguage(uint8_t language);
+  void SetLanguage(Language language);
   void DetectInputLanguage();
 
-  // Read by the tests and the later parts of the window.
-  ui::StringList& EntryIndexesList() { return EntryIndexes; }
+  // The window's state as its commands and its tests read it.
+  const std::vector<int32_t>& EntryPositions() const { return EntryIndexes; }
   const SupplementList& SupplementLines() const { return Supplements; }
-  uint8_t CurrentGreekMode() const { return GreekMode; }
-  const History& BackHistory() const { return Back; }
-  const History& ForwardHistory() const { return Forward; }
+  Language CurrentLanguage() const { return InputLanguage; }
+  const History& BackHistory() const { return Navigation.Back(); }
+  const History& ForwardHistory() const { return Navigation.Forward(); }
 
  private:
   friend void ClearEntryDisplay();
+  friend class MainHistory;
   void FindKeyboardLayouts();
   void ActivateLanguageLayout();
   void LocateUserFiles();
   void LoadPictures();
   void BindEvents();
-  // The history lists as the two menus show them.
-  void ShowHistoryMenus();
-  // Steps shared by the history commands: the item's caption into the search box without a
-  // look-up, then its one entry listed and shown. True when the display recorded `left`.
-  bool GoToHistoryItem(const HistoryItem& item);
-  void PopupUnder(ui::PopupMenu& menu, const ui::Control& button);
   void ListTooltip();
 
   // Private fields, all zero or empty when the window is created.
-  ui::StringList EntryIndexes;  // one line per item of Entries_List: its index position
-  SupplementList Supplements;   // one line per supplemented built-in entry
-  uint8_t GreekMode = 0;        // 1 Greek, 0 English
+  std::vector<int32_t> EntryIndexes;  // one per item of Entries_List: its index position
+  SupplementList Supplements;         // one per supplemented built-in entry
+  Language InputLanguage = Language::English;
   std::string FocusedControl;
   std::string LastShownText;
   int32_t LastShownIndex = 0;
@@ -143,8 +155,4 @@ class TMainLex : public ui::Form {
   uint8_t SuppressTextChange = 0;
   uint8_t CopyingToClipboard = 0;
   uint8_t AutoTranslateOn = 0;
-  // The back and forward history that PrevMenu and NextMenu show, newest first.
-  History Back{BackHistoryLimit};
-  History Forward;
-  bool recordedLast_ = false;  // the last display recorded the entry it replaced
 };

@@ -10,10 +10,10 @@ void TMainLex::ShowEntry(int32_t i) {
   if (i == -1) return;
   try {
     const std::string item = Entries_List.Item(i);
-    const bool greek = IsGreekWord(item);
-    const Index& index = greek ? GreekIndex : EnglishIndex;
-    const std::string& customData = greek ? GreekCustomData : EnglishCustomData;
-    const int32_t p = std::stoi(EntryIndexes.Lines.at(static_cast<size_t>(i)));
+    const Language language = LanguageOf(item);
+    const Index& index = IndexOf(language);
+    const std::string& customData = language == Language::Greek ? GreekCustomData : EnglishCustomData;
+    const int32_t p = EntryIndexes.at(static_cast<size_t>(i));
     const IndexRecord& r = index.at(static_cast<size_t>(p));
 
     Entry_Label.SetText(r.Headword.Str());
@@ -22,29 +22,23 @@ void TMainLex::ShowEntry(int32_t i) {
     Entry_Label.SetBounds(Description_Text.Left(), Entry_Label.Top(), Description_Text.Width(), extent.cy);
     Entry_Label.Invalidate();
 
-    ModifyEntryItem.Enabled = true;
     if (r.Origin == 'L' || r.Origin == 'A' || r.Origin == 'C') {
-      std::string text;
-      if (r.Origin == 'L') {
-        text = ReadEntryText(DataFileName, r.Offset, r.Length, "", "", 0, 0);
-      } else if (r.Origin == 'C') {
-        text = ReadEntryText(customData, r.Offset, r.Length, r.Category.Str(), "", 0, 0);
-      } else {
-        const std::string& line = Supplements.at(static_cast<size_t>(r.SupplementIndex));
-        const int32_t offset = std::stoi(line.substr(0, 8));
-        const int32_t length = std::stoi(line.substr(8, 5));
-        text = ReadEntryText(DataFileName, r.Offset, r.Length, "", customData, offset - 1, length);
+      EntryTextSource source{DataFileName, r.Offset, r.Length, {}, {}, {}};
+      if (r.Origin == 'C') {
+        source.File = customData;
+        source.CategoryPrefix = r.Category.Str();
+      } else if (r.Origin == 'A') {
+        source.SupplementFile = customData;
+        source.Supplemented = Supplements.at(static_cast<size_t>(r.SupplementIndex));
       }
-      DeleteEntryItem.Enabled = r.Origin == 'C';
-      Description_Text.SetText(text);
+      UserEntries.EntryShown(r.Origin);
+      Description_Text.SetText(ReadEntryText(source));
+    } else {
+      ModifyEntryItem.Enabled = true;
     }
     ListTooltip();
 
-    if (LastShownText.size() > 2) {
-      Back.Record({LastShownText, LastShownIndex});
-      recordedLast_ = true;
-      ShowHistoryMenus();
-    }
+    if (LastShownText.size() > 2) Navigation.RecordShown({LastShownText, LastShownIndex});
     LastShownText = item;
     LastShownIndex = p;
   } catch (...) {
@@ -78,14 +72,14 @@ void TMainLex::Entries_ListClick(ui::Control&) {
 void TMainLex::Entry_TextChange(ui::Control&) {
   if (SuppressTextChange == 1) return;
   try {
-    Forward.Clear();
-    ShowHistoryMenus();
-    FillEntriesList("START", 0, CategoryFilter, false);
+    Navigation.ClearForward();
+    // The fill selects the first item.
+    FillEntriesList(FillMode::Start, 0, CategoryFilter, false);
     if (Entries_List.Count() == 0) return;
-    Entries_List.SetItemIndex(0);
-    const int32_t p = std::stoi(EntryIndexes.Lines.at(0));
-    const Index& index = GreekMode ? GreekIndex : EnglishIndex;
-    if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(), GreekMode == 1))
+    const int32_t p = EntryIndexes.at(0);
+    const Index& index = IndexOf(InputLanguage);
+    if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(),
+                            InputLanguage == Language::Greek))
       ShowEntry(0);
   } catch (...) {
   }
@@ -109,105 +103,28 @@ void TMainLex::Description_TextDblClick(ui::Control&) {
   Entry_Text.SetText(PickWord(selection));
 }
 
-// --- history --------------------------------------------------------------------------------------
-
-void TMainLex::ShowHistoryMenus() {
-  PrevMenu.Clear();
-  for (const HistoryItem& h : Back.Items())
-    PrevMenu.Add(h.Caption, h.Tag, [this](ui::MenuItem& m) { PrevMenuClick(m); });
-  NextMenu.Clear();
-  for (const HistoryItem& h : Forward.Items())
-    NextMenu.Add(h.Caption, h.Tag, [this](ui::MenuItem& m) { NextMenuClick(m); });
-}
-
-bool TMainLex::GoToHistoryItem(const HistoryItem& item) {
-  recordedLast_ = false;
-  {
-    FlagOn suppress(SuppressTextChange);
-    Entry_Text.SetText(item.Caption);
-  }
-  // The caption's language chooses the index, as it did when the entry was recorded.
-  SetLanguage(IsGreekWord(item.Caption) ? 1 : 0);
-  FillEntriesList("SPECIFIC", item.Tag, CategoryFilter, false);
-  return recordedLast_;
-}
-
-namespace {
-void RemoveItem(History& h, const HistoryItem& item) {
-  const int32_t at = h.Find(item);
-  if (at >= 0) h.RemoveAt(static_cast<size_t>(at));
-}
-}  // namespace
+// --- history: the published handlers of the history's buttons and menus ------------------------
 
 void TMainLex::Prev_ButtonClick(ui::Control&) {
-  try {
-    if (Back.Empty()) return;
-    const HistoryItem target = Back.Front();
-    const HistoryItem left{LastShownText, LastShownIndex};
-    const bool recorded = GoToHistoryItem(target);
-    if (recorded) {
-      // The record of the entry left moves to the front of the forward history.
-      Forward.PushFront(left);
-      Back.RemoveAt(0);
-    }
-    // The item gone back to goes, unless the display's record replaced it (the same position).
-    if (!(recorded && left.Tag == target.Tag)) RemoveItem(Back, target);
-    ShowHistoryMenus();
-  } catch (...) {
-  }
+  Silently([&] { Navigation.StepBack(); });
 }
 
 void TMainLex::Next_ButtonClick(ui::Control&) {
-  try {
-    if (Forward.Empty()) return;
-    const HistoryItem target = Forward.Front();
-    GoToHistoryItem(target);
-    Forward.RemoveAt(0);
-    ShowHistoryMenus();
-  } catch (...) {
-  }
+  Silently([&] { Navigation.StepForward(); });
 }
 
 void TMainLex::PrevMenuClick(ui::MenuItem& sender) {
-  try {
-    const HistoryItem target{sender.Caption, sender.Tag};
-    const HistoryItem left{LastShownText, LastShownIndex};
-    const bool recorded = GoToHistoryItem(target);
-    // The chosen item goes, unless the display's record replaced it (the same position): then
-    // the new record in front must stay.
-    if (!(recorded && left.Tag == target.Tag)) RemoveItem(Back, target);
-    Forward.Clear();
-    ShowHistoryMenus();
-  } catch (...) {
-  }
+  Silently([&] { Navigation.GoBackTo({sender.Caption, sender.Tag}); });
 }
 
 void TMainLex::NextMenuClick(ui::MenuItem& sender) {
-  try {
-    const HistoryItem target{sender.Caption, sender.Tag};
-    GoToHistoryItem(target);
-    Forward.Clear();
-    ShowHistoryMenus();
-  } catch (...) {
-  }
-}
-
-void TMainLex::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) {
-  RECT outer;
-  GetWindowRect(Handle(), &outer);
-  menu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
+  Silently([&] { Navigation.GoForwardTo({sender.Caption, sender.Tag}); });
 }
 
 void TMainLex::PrevMenu_ButtonClick(ui::Control&) {
-  try {
-    PopupUnder(PrevMenu, Prev_Button);
-  } catch (...) {
-  }
+  Silently([&] { Navigation.PopupBack(); });
 }
 
 void TMainLex::NextMenu_ButtonClick(ui::Control&) {
-  try {
-    PopupUnder(NextMenu, Next_Button);
-  } catch (...) {
-  }
+  Silently([&] { Navigation.PopupForward(); });
 }

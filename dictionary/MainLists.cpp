@@ -6,64 +6,64 @@
 #include "Guards.h"
 #include "ListScans.h"
 #include "Main.h"
+#include "Screen.h"
 #include "SearchFormU.h"
+#include "Text1253.h"
 
 namespace {
 // The subject-field test of a fill; none for an empty code.
-CategoryTest SubjectTest(const char* language, const std::string& category) {
+CategoryTest SubjectTest(Language language, const std::string& category) {
   if (category.empty()) return nullptr;
   return [language, category](int32_t position) { return HasCategory(position, language, category); };
 }
 }  // namespace
 
-void TMainLex::FillEntriesList(const std::string& mode, int32_t position, const std::string& category,
+void TMainLex::FillEntriesList(FillMode mode, int32_t position, const std::string& category,
                                bool userEntries) {
   try {
-    HourGlass hourglass(SavedCursor);
+    ui::CursorGuard hourglass(ui::Cursor::HourGlass, SavedCursor);
     // The list is emptied and filled without painting in between: one repaint at the end.
     ui::ListBox::Update batch(Entries_List);
-    const std::string text = TrimText(Entry_Text.Text());
+    const std::string text = cp1253::Trim(Entry_Text.Text());
     if (!text.empty()) {
       // The history's one entry is looked up in the index its caption's language gives, the same
       // rule the display recorded it with; every other fill follows the first character.
-      if (mode == "SPECIFIC") SetLanguage(IsGreekWord(text) ? 1 : 0);
+      if (mode == FillMode::Specific) SetLanguage(LanguageOf(text));
       else DetectInputLanguage();
     }
     ClearEntryDisplay();
-    const bool greek = GreekMode == 1;
-    const Index& index = greek ? GreekIndex : EnglishIndex;
-    const CategoryTest test = SubjectTest(greek ? "G" : "E", category);
+    const bool greek = InputLanguage == Language::Greek;
+    const Index& index = IndexOf(InputLanguage);
+    const CategoryTest test = SubjectTest(InputLanguage, category);
     EntryListing listing;
     bool specific = false;
     if (!text.empty()) {
       const std::string query = PrepareQuery(text, greek);
-      if (mode == "START") ListStart(index, greek, query, test, listing);
-      else if (mode == "CONTAIN") ListContain(index, greek, query, test, listing);
-      else if (mode == "END") ListEnd(index, greek, query, test, listing);
-      else if (mode == "SPECIFIC" && position >= 1 && position < IndexSlots) {
+      if (mode == FillMode::Start) ListStart(index, greek, query, test, listing);
+      else if (mode == FillMode::Contain) ListContain(index, greek, query, test, listing);
+      else if (mode == FillMode::End) ListEnd(index, greek, query, test, listing);
+      else if (mode == FillMode::Specific && position >= 1 && position < IndexSlots) {
         listing.Add(ItemText(index[position]), position);
         specific = true;
       }
     } else if (userEntries) {
       ListUserEntries(EnglishIndex, GreekIndex, listing);
-    } else if (mode == "MULTI") {
+    } else if (mode == FillMode::Multi) {
       const std::string* first = !SearchStart.empty() ? &SearchStart : !SearchContain.empty() ? &SearchContain : &SearchEnd;
-      SetLanguage(IsGreekWord(*first) ? 1 : 0);
-      const bool g = GreekMode == 1;
-      auto prepare = [g](const std::string& c) { return c.empty() ? c : PrepareQuery(TrimText(c), g); };
-      ListMulti(g ? GreekIndex : EnglishIndex, g, prepare(SearchStart), prepare(SearchContain), prepare(SearchEnd),
-                SubjectTest(g ? "G" : "E", category), listing);
-    } else if (mode == "SHORTCUT") {
-      ListShortcut(EnglishIndex, GreekIndex, SubjectTest("E", category), SubjectTest("G", category), listing);
+      SetLanguage(LanguageOf(*first));
+      const bool g = InputLanguage == Language::Greek;
+      auto prepare = [g](const std::string& c) { return c.empty() ? c : PrepareQuery(cp1253::Trim(c), g); };
+      ListMulti(IndexOf(InputLanguage), g, prepare(SearchStart), prepare(SearchContain), prepare(SearchEnd),
+                SubjectTest(InputLanguage, category), listing);
+    } else if (mode == FillMode::Shortcut) {
+      ListShortcut(EnglishIndex, GreekIndex, SubjectTest(Language::English, category),
+                   SubjectTest(Language::Greek, category), listing);
     }
     // One repaint for the whole list.
     Entries_List.SetItems(listing.Items);
-    EntryIndexes.Lines = std::move(listing.Lines);
+    EntryIndexes = std::move(listing.Positions);
     if (Entries_List.Count() > 0) Entries_List.SetItemIndex(0);
-    if (Entries_List.Count() == 0) {
-      ModifyEntryItem.Enabled = false;
-      DeleteEntryItem.Enabled = false;
-    }
+    if (Entries_List.Count() == 0) UserEntries.NoEntry();
     if (specific) {
       {
         FlagOn suppress(SuppressTextChange);
@@ -78,8 +78,7 @@ void TMainLex::FillEntriesList(const std::string& mode, int32_t position, const 
 
 void TMainLex::Fill_List_ButtonClick(ui::Control&) {
   try {
-    Forward.Clear();
-    ShowHistoryMenus();
+    Navigation.ClearForward();
     FillEntriesList(ListMode, 0, CategoryFilter, false);
   } catch (...) {
   }
@@ -105,27 +104,26 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
     SetFocus();
     if (result == ui::mrOk) {
       Entry_Text.SetText("");
-      HourGlass hourglass(SavedCursor);
+      ui::CursorGuard hourglass(ui::Cursor::HourGlass, SavedCursor);
       SearchStart = dialog->Start_Edit.Text();
       SearchContain = dialog->Contain_edit.Text();
       SearchEnd = dialog->End_Edit.Text();
       const int chosen = dialog->ShortCuts_Combo.ItemIndex();
       SearchCategory = chosen >= 0 && chosen < static_cast<int>(codes.size()) ? codes[chosen] : std::string();
-      Forward.Clear();
-      ShowHistoryMenus();
+      Navigation.ClearForward();
       const int texts = !SearchStart.empty() + !SearchContain.empty() + !SearchEnd.empty();
-      auto single = [this](const std::string& criterion, const char* mode) {
+      auto single = [this](const std::string& criterion, FillMode mode) {
         {
           FlagOn suppress(SuppressTextChange);
           Entry_Text.SetText(criterion);
         }
         FillEntriesList(mode, 0, SearchCategory, false);
       };
-      if (texts == 1 && !SearchStart.empty()) single(SearchStart, "START");
-      else if (texts == 1 && !SearchContain.empty()) single(SearchContain, "CONTAIN");
-      else if (texts == 1) single(SearchEnd, "END");
-      else if (texts == 0 && !SearchCategory.empty()) FillEntriesList("SHORTCUT", 0, SearchCategory, false);
-      else if (texts >= 2) single("", "MULTI");
+      if (texts == 1 && !SearchStart.empty()) single(SearchStart, FillMode::Start);
+      else if (texts == 1 && !SearchContain.empty()) single(SearchContain, FillMode::Contain);
+      else if (texts == 1) single(SearchEnd, FillMode::End);
+      else if (texts == 0 && !SearchCategory.empty()) FillEntriesList(FillMode::Shortcut, 0, SearchCategory, false);
+      else if (texts >= 2) single("", FillMode::Multi);
     }
   } catch (...) {
     // Ends silently; the dialog is freed, the cursor back, the search box focused.
@@ -142,5 +140,5 @@ void TMainLex::WholeLex_ButtonClick(ui::Control&) {
   EntryListing listing;
   ListWholeEnglish(EnglishIndex, listing);
   Entries_List.SetItems(listing.Items);
-  EntryIndexes.Lines = std::move(listing.Lines);
+  EntryIndexes = std::move(listing.Positions);
 }

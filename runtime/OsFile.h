@@ -44,6 +44,9 @@ class OsFile {
   void Close();
 
  private:
+  // Closes the file without a report (on destruction and replacement); the one part of the
+  // object's life that differs between the systems, with the opening, reading and writing.
+  void Release() noexcept;
   static constexpr intptr_t kNone = -1;
   intptr_t handle_ = kNone;  // a HANDLE on Windows, a descriptor elsewhere
   std::string path_;

@@ -17,22 +17,9 @@ OsFile::OsFile(const std::string& path, OpenMode mode) : path_(path) {
   handle_ = fd;
 }
 
-OsFile::~OsFile() {
+void OsFile::Release() noexcept {
   if (IsOpen()) ::close(static_cast<int>(handle_));
-}
-
-OsFile::OsFile(OsFile&& other) noexcept : handle_(other.handle_), path_(std::move(other.path_)) {
-  other.handle_ = kNone;
-}
-
-OsFile& OsFile::operator=(OsFile&& other) noexcept {
-  if (this != &other) {
-    if (IsOpen()) ::close(static_cast<int>(handle_));
-    handle_ = other.handle_;
-    path_ = std::move(other.path_);
-    other.handle_ = kNone;
-  }
-  return *this;
+  handle_ = kNone;
 }
 
 size_t OsFile::Read(void* buffer, size_t n) {

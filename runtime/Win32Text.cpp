@@ -7,11 +7,17 @@ namespace rt {
 constexpr UINT kCodePage = 1253;
 
 std::wstring Widen(const std::string& text) {
-  if (text.empty()) return {};
-  const int n = MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring out(n, L'\0');
-  MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), out.data(), n);
+  std::wstring out;
+  WidenInto(text, out);
   return out;
+}
+
+void WidenInto(const std::string& text, std::wstring& out) {
+  out.resize(text.size());
+  if (text.empty()) return;
+  const int n = MultiByteToWideChar(kCodePage, 0, text.data(), static_cast<int>(text.size()), out.data(),
+                                    static_cast<int>(out.size()));
+  out.resize(static_cast<size_t>(n));  // 0 on failure
 }
 
 std::string Narrow(const wchar_t* text, int length) {

@@ -6,6 +6,8 @@
 namespace rt {
 
 std::wstring Widen(const std::string& text);
+// The same into `out`, its room reused (a single-byte code page: one character per byte).
+void WidenInto(const std::string& text, std::wstring& out);
 // Characters outside code page 1253 become '?'.
 std::string Narrow(const wchar_t* text, int length = -1);
 inline std::string Narrow(const std::wstring& text) { return Narrow(text.c_str(), static_cast<int>(text.size())); }

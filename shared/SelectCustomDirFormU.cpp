@@ -38,7 +38,8 @@ uint8_t GetWindowsVersionCode() {
 TSelectCustomDirForm::TSelectCustomDirForm()
     : Form(L::Layout()),
       Image1(this, L::Image1()),
-      MsgMemo(this, L::MsgMemo(), {true, true, false, false, false, false, ui::Align::Center}),
+      MsgMemo(this, L::MsgMemo(),
+              ui::Memo::Options().ReadOnly().Border(false).WantReturns(false).Aligned(ui::Align::Center)),
       Dir_Edit(this, L::Dir_Edit()),
       Label1(this, L::Label1()),
       BitBtn1(this, L::BitBtn1()),
@@ -134,27 +135,29 @@ bool TSelectCustomDirForm::Install_Files() {
     if (!ok) problems = true;
   };
   try {
-    ui::Screen::SetCursor(ui::Cursor::HourGlass);
-    std::string f = Dir_Edit.Text();
-    if (!f.empty() && f.back() == '\\') f.pop_back();
-    if (!AppDir.empty()) rt::SetCurrentDir(AppDir);
-    track(rt::CopyNewFile("Velmor.exe", f + "\\Velmor.exe"));
-    const uint32_t attributes = rt::GetAttributes(f + "\\Velmor.exe");
-    rt::SetAttributes(f + "\\Velmor.exe", attributes & ~rt::kAttrReadOnly);
-    track(rt::CreateDir(f + "\\Content"));
-    track(rt::CreateDir(f + "\\Data"));
-    for (const char* name : {"VelmorI.tbo", "VelmorDat.tbo", "VelmorEC.tbo", "VelmorSrt.tbo"})
-      track(rt::CopyNewFile(std::string("Data\\") + name, f + "\\Data\\" + name));
-    if (rt::FileExists("Content\\fil.tbo")) {
-      ReadContentList(
-          "content\\fil.tbo", [&](const std::string& folder) { track(rt::CreateDir(f + "\\Content\\" + folder)); },
-          [&](const std::string& file) { track(rt::CopyNewFile("content\\" + file, f + "\\content\\" + file)); });
-      // The installed copy keeps its content list: the uninstall reads there what was installed.
-      if (!rt::FileExists(f + "\\content\\fil.tbo"))
-        track(rt::CopyNewFile("content\\fil.tbo", f + "\\content\\fil.tbo"));
+    {
+      // The installation ends with the arrow, whatever the cursor was.
+      ui::CursorGuard hourglass(ui::Cursor::HourGlass, ui::Cursor::Arrow);
+      std::string f = Dir_Edit.Text();
+      if (!f.empty() && f.back() == '\\') f.pop_back();
+      if (!AppDir.empty()) rt::SetCurrentDir(AppDir);
+      track(rt::CopyNewFile("Velmor.exe", f + "\\Velmor.exe"));
+      const uint32_t attributes = rt::GetAttributes(f + "\\Velmor.exe");
+      rt::SetAttributes(f + "\\Velmor.exe", attributes & ~rt::kAttrReadOnly);
+      track(rt::CreateDir(f + "\\Content"));
+      track(rt::CreateDir(f + "\\Data"));
+      for (const char* name : {"VelmorI.tbo", "VelmorDat.tbo", "VelmorEC.tbo", "VelmorSrt.tbo"})
+        track(rt::CopyNewFile(std::string("Data\\") + name, f + "\\Data\\" + name));
+      if (rt::FileExists("Content\\fil.tbo")) {
+        ReadContentList(
+            "content\\fil.tbo", [&](const std::string& folder) { track(rt::CreateDir(f + "\\Content\\" + folder)); },
+            [&](const std::string& file) { track(rt::CopyNewFile("content\\" + file, f + "\\content\\" + file)); });
+        // The installed copy keeps its content list: the uninstall reads there what was installed.
+        if (!rt::FileExists(f + "\\content\\fil.tbo"))
+          track(rt::CopyNewFile("content\\fil.tbo", f + "\\content\\fil.tbo"));
+      }
+      CreateDesktopShortcut(f + "\\Velmor.exe", "", f, "Velmoria.lnk");
     }
-    CreateDesktopShortcut(f + "\\Velmor.exe", "", f, "Velmoria.lnk");
-    ui::Screen::SetCursor(ui::Cursor::Arrow);
     if (!problems)
       ui::ShowMessage(
           "Η εγκατάσταση ολοκληρώθηκε επιτυχώς. Για την εκκίνηση του Velmoria μπορείτε πλέον να "
@@ -163,7 +166,6 @@ bool TSelectCustomDirForm::Install_Files() {
       ui::ShowMessage("Η εγκατάσταση παρουσίασε προβλήματα");
     return true;
   } catch (...) {
-    ui::Screen::SetCursor(ui::Cursor::Arrow);
     return false;
   }
 }

@@ -1,10 +1,11 @@
 #include "WendleLib.h"
 
 #include <array>
-#include <cstring>
+
 
 #include "Files.h"
 #include "Folders.h"
+#include "Text1253.h"
 
 std::string AppDir;
 std::string CustomDir;
@@ -53,16 +54,11 @@ constexpr Byte kKeyPunctuation[] = {'+', '*', ',', '(', ')', '/', '-', '.', '"',
 struct Tables {
   std::array<Byte, 256> fold{};      // FoldGreek, A-Z included
   std::array<Byte, 256> greekKey{};  // the key table: folding pairs, punctuation to blank
-  std::array<bool, 256> word{};
   Tables() {
     for (int c = 0; c < 256; ++c) fold[c] = greekKey[c] = static_cast<Byte>(c);
     for (int c = 'A'; c <= 'Z'; ++c) fold[c] = static_cast<Byte>(c + 32);
     for (const FoldPair& p : kFoldPairs) fold[p.from] = greekKey[p.from] = p.to;
     for (Byte c : kKeyPunctuation) greekKey[c] = ' ';
-    for (int c = 'A'; c <= 'Z'; ++c) word[c] = word[c + 32] = true;
-    for (int c = 0xC1; c <= 0xD9; ++c) word[c] = true;
-    for (int c = 0xE1; c <= 0xF9; ++c) word[c] = true;
-    for (size_t i = 24; i < 43; ++i) word[kFoldPairs[i].from] = true;  // the accented vowels
   }
 };
 const Tables& T() {
@@ -70,19 +66,11 @@ const Tables& T() {
   return tables;
 }
 
-// The text up to its first NUL.
-std::string Cut(const std::string& text) { return text.substr(0, std::strlen(text.c_str())); }
-
-std::string Trim(const std::string& text) {
-  size_t b = 0, e = text.size();
-  while (b < e && static_cast<Byte>(text[b]) <= 32) ++b;
-  while (e > b && static_cast<Byte>(text[e - 1]) <= 32) --e;
-  return text.substr(b, e - b);
-}
-
-Byte LowerAZ(Byte c) { return (c >= 'A' && c <= 'Z') ? static_cast<Byte>(c + 32) : c; }
-bool IsDigit(Byte c) { return c >= '0' && c <= '9'; }
-bool IsLatin(Byte c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+using cp1253::IsDigit;
+using cp1253::IsLatin;
+using cp1253::LowerAZ;
+using cp1253::Trim;
+using cp1253::UpToNul;
 
 // --- scrambler constants: fixed properties of the file formats --------------------------------
 // Index lines: the key modulo 7919, then modulo 1000, gives three decimal digits; the shift of
@@ -115,7 +103,7 @@ std::array<int, 3> LineShifts(int32_t key) {
 
 // The pair exchange of the line scrambler; sign +1 unscrambles, -1 scrambles.
 std::string ExchangePairs(int32_t key, const std::string& line, int sign) {
-  std::string out = Cut(line);
+  std::string out = UpToNul(line);
   const size_t n = out.size();
   if (n < 2) return out;
   const std::string in = out;
@@ -133,47 +121,57 @@ int BlockShift(int64_t k) { return static_cast<int>(k % kBlockModulus) + kBlockO
 
 }  // namespace
 
-bool IsWordChar(unsigned char c) { return T().word[c]; }
+bool IsWordChar(unsigned char c) { return cp1253::IsWordChar(c); }
 
 std::string FoldGreek(const std::string& text) {
-  std::string out = Trim(Cut(text));
+  std::string out = Trim(UpToNul(text));
   for (char& c : out) c = static_cast<char>(T().fold[static_cast<Byte>(c)]);
   return out;
 }
 
-std::string GreekSearchKey(const std::string& text, uint8_t drop) {
-  try {
-    std::string key;
-    for (char ch : Trim(Cut(text))) {
-      Byte c = LowerAZ(static_cast<Byte>(ch));
-      if (IsLatin(c)) c = ' ';
-      else if (drop == 1 && IsDigit(c) && key.empty()) c = ' ';
-      c = T().greekKey[c];
-      if (c > 32) key += static_cast<char>(c);
+// Blanks and control characters never reach the key, so the text needs no trimming.
+int GreekKeyReader::Next() {
+  const Tables& tables = T();
+  while (at_ < text_.size()) {
+    Byte c = LowerAZ(static_cast<Byte>(text_[at_++]));
+    if (c == 0) break;  // the text ends at a NUL
+    if (IsLatin(c)) c = ' ';
+    else if (drop_ == 1 && IsDigit(c) && !started_) c = ' ';
+    c = tables.greekKey[c];
+    if (c > 32) {
+      started_ = true;
+      return c;
     }
-    return key;
-  } catch (...) {
-    return {};
   }
+  at_ = text_.size();
+  return -1;
+}
+
+void GreekSearchKeyInto(std::string_view text, uint8_t drop, std::string& key) {
+  key.clear();
+  GreekKeyReader reader(text, drop);
+  for (int c = reader.Next(); c >= 0; c = reader.Next()) key += static_cast<char>(c);
+}
+
+std::string GreekSearchKey(const std::string& text, uint8_t drop) {
+  std::string key;
+  GreekSearchKeyInto(text, drop, key);
+  return key;
 }
 
 std::string EnglishSearchKey(const std::string& text, uint8_t drop) {
-  try {
-    std::string key;
-    for (char ch : Cut(text)) {
-      Byte c = static_cast<Byte>(ch);
-      if (c == ' ' || c == '"' || (c >= '\'' && c <= '/') || c == '`' || c == 0xB4) c = ' ';
-      else if (drop == 1 && IsDigit(c) && key.empty()) c = ' ';
-      if (c > 32) key += static_cast<char>(LowerAZ(c));
-    }
-    return key;
-  } catch (...) {
-    return {};
+  std::string key;
+  for (char ch : UpToNul(text)) {
+    Byte c = static_cast<Byte>(ch);
+    if (c == ' ' || c == '"' || (c >= '\'' && c <= '/') || c == '`' || c == 0xB4) c = ' ';
+    else if (drop == 1 && IsDigit(c) && key.empty()) c = ' ';
+    if (c > 32) key += static_cast<char>(LowerAZ(c));
   }
+  return key;
 }
 
 bool ContainsWholeWord(const std::string& text, const std::string& word) {
-  const std::string t = Cut(text), w = Cut(word);
+  const std::string t = UpToNul(text), w = UpToNul(word);
   if (t.empty() || w.empty()) return false;
   const size_t at = t.find(w);
   if (at == std::string::npos) return false;
@@ -184,74 +182,54 @@ bool ContainsWholeWord(const std::string& text, const std::string& word) {
 }
 
 std::string UnscrambleLine(int32_t key, const std::string& line) {
-  try {
-    return ExchangePairs(key, line, +1);
-  } catch (...) {
-    return {};
-  }
+  return ExchangePairs(key, line, +1);
 }
 
 std::string ScrambleLine(int32_t key, const std::string& line) {
-  try {
-    return ExchangePairs(key, line, -1);
-  } catch (...) {
-    return {};
-  }
+  return ExchangePairs(key, line, -1);
 }
 
 std::string UnscrambleBlock(int32_t start, const std::string& block) {
-  try {
-    std::string out = Cut(block);
-    int64_t k = start;
-    for (char& ch : out) {
-      int v = static_cast<Byte>(ch) - BlockShift(k++);
-      if (v < 1) v += kBlockWrap;
-      ch = static_cast<char>(v);
-    }
-    return out;
-  } catch (...) {
-    return {};
+  std::string out = UpToNul(block);
+  int64_t k = start;
+  for (char& ch : out) {
+    int v = static_cast<Byte>(ch) - BlockShift(k++);
+    if (v < 1) v += kBlockWrap;
+    ch = static_cast<char>(v);
   }
+  return out;
 }
 
 std::string ScrambleBlock(int32_t start, const std::string& text) {
-  try {
-    std::string out = Cut(text);
-    int64_t k = start;
-    for (char& ch : out) {
-      int v = static_cast<Byte>(ch) + BlockShift(k++);
-      if (v > 255) v -= kBlockWrap;
-      ch = static_cast<char>(v);
-    }
-    return out;
-  } catch (...) {
-    return {};
+  std::string out = UpToNul(text);
+  int64_t k = start;
+  for (char& ch : out) {
+    int v = static_cast<Byte>(ch) + BlockShift(k++);
+    if (v > 255) v -= kBlockWrap;
+    ch = static_cast<char>(v);
   }
+  return out;
 }
 
 std::string ScrambleText(const std::string& text, uint8_t direction) {
-  try {
-    std::string out = Cut(text);
-    for (size_t i = 0; i < out.size(); ++i) {
-      const int shift = static_cast<int>((i + 1) % kTextModulus) + kTextOffset;
-      int v = static_cast<Byte>(out[i]);
-      if (direction == 0) {
-        if (v == '\r') v = kTextCR;
-        else if (v == '\n') v = kTextLF;
-        v += shift;
-        if (v > kTextHigh) v -= kTextWrap;
-      } else {
-        v -= shift;
-        if (v < kTextLow) v += kTextWrap;
-        else if (v == kTextCR) v = '\r';
-        else if (v == kTextLF) v = '\n';
-      }
-      out[i] = static_cast<char>(v);
+  std::string out = UpToNul(text);
+  for (size_t i = 0; i < out.size(); ++i) {
+    const int shift = static_cast<int>((i + 1) % kTextModulus) + kTextOffset;
+    int v = static_cast<Byte>(out[i]);
+    if (direction == 0) {
+      if (v == '\r') v = kTextCR;
+      else if (v == '\n') v = kTextLF;
+      v += shift;
+      if (v > kTextHigh) v -= kTextWrap;
+    } else {
+      v -= shift;
+      if (v < kTextLow) v += kTextWrap;
+      else if (v == kTextCR) v = '\r';
+      else if (v == kTextLF) v = '\n';
     }
-    return out;
-  } catch (...) {
-    return {};
+    out[i] = static_cast<char>(v);
   }
+  return out;
 }
 
 void SaveIniLine(const std::string& value) {

@@ -5,6 +5,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 // --- shared state (one instance per process) ---------------------------------------------------
 extern std::string AppDir;      // the program folder; in the dictionary always with a trailing "\"
@@ -51,6 +52,23 @@ std::string FoldGreek(const std::string& text);
 // The search key of a Greek headword; drop = 1 drops the digits met before the first kept
 // character. Latin letters, blanks, control characters and the key punctuation vanish.
 std::string GreekSearchKey(const std::string& text, uint8_t drop);
+// The same key written into `key` (its room reused), for the scans that make one per record.
+void GreekSearchKeyInto(std::string_view text, uint8_t drop, std::string& key);
+
+// The Greek search key of a text one character at a time, for the scans that compare only its
+// beginning.
+class GreekKeyReader {
+ public:
+  GreekKeyReader(std::string_view text, uint8_t drop) : text_(text), drop_(drop) {}
+  // The next character of the key, or -1 after its last.
+  int Next();
+
+ private:
+  std::string_view text_;
+  size_t at_ = 0;
+  uint8_t drop_;
+  bool started_ = false;  // a character of the key has come
+};
 
 // The search key of an English headword: blanks, control characters and the key punctuation
 // vanish, A-Z is lower-cased, everything else stays.

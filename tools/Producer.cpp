@@ -14,11 +14,11 @@ namespace {
 
 using Byte = unsigned char;
 
-constexpr size_t kHeadwordWidth = 57;
-constexpr size_t kKeyWidth = 42;
-constexpr size_t kCategoryWidth = 15;
-constexpr size_t kCodeColumns = 10;
-constexpr size_t kDescriptionColumns = 65;
+constexpr size_t kHeadwordWidth = FieldWidth::Headword;
+constexpr size_t kKeyWidth = FieldWidth::Key;
+constexpr size_t kCategoryWidth = FieldWidth::Category;
+constexpr size_t kCodeColumns = FieldWidth::AbbreviationCode;
+constexpr size_t kDescriptionColumns = FieldWidth::AbbreviationDescription;
 constexpr size_t kMaxTextLength = 0xFFFF;
 constexpr int32_t kMaxSubjectFields = 200;  // room of the search dialog's subject-field list
 constexpr Byte kSubjectMark = 0xCD;         // Greek capital Nu

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Cp1253.h"
+#include "Text1253.h"
 #include "MainData.h"
 #include "WendleLib.h"
 
@@ -57,12 +58,7 @@ std::vector<std::string> SplitLines(const std::string& text) {
   return out;
 }
 
-std::string Trim(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<Byte>(s[b]) <= 32) ++b;
-  while (e > b && static_cast<Byte>(s[e - 1]) <= 32) --e;
-  return s.substr(b, e - b);
-}
+using cp1253::Trim;
 
 // cp1253, or empty when the code page cannot hold the text.
 std::string ToCp1253(const std::string& utf8) {
@@ -218,11 +214,11 @@ int Row(bool greek, const std::string& key) {
 // A headword the producer takes: trimmed, without control characters or "#", short enough,
 // with a key that begins with a letter of the table.
 bool Fits(bool greek, const std::string& headword, std::string* key) {
-  if (headword.empty() || headword.size() > 57 || headword != Trim(headword)) return false;
+  if (headword.empty() || headword.size() > FieldWidth::Headword || headword != Trim(headword)) return false;
   for (char c : headword)
     if (static_cast<Byte>(c) < 32 || c == '#') return false;
   *key = (greek ? GreekSearchKey : EnglishSearchKey)(headword, 1);
-  return key->size() <= 42 && Row(greek, *key) >= 0;
+  return key->size() <= FieldWidth::Key && Row(greek, *key) >= 0;
 }
 
 // Picks `want` of the items, spread evenly over them.

@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the text of the disc's nine presentation pages, forms/disc/dorvN.rtf: our own text
+"""Writes the text of the disc's nine presentation pages, forms/content/dorvN.rtf: our own text
 about the publisher's (invented) titles, in Greek, as RTF in code page 1253 (\\ansicpg1253,
 fonts with \\fcharset161, characters above 127 as \\'xx). Run by hand; the files are committed."""
 import os, sys
@@ -54,7 +54,7 @@ def esc(text):
         else: out.append(chr(c))
     return "".join(out)
 
-outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "forms", "disc")
+outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "forms", "content")
 for n, (title, subtitle, paras, bullets) in enumerate(pages, 1):
     lines = [
         r"{\rtf1\ansi\ansicpg1253\deff0",

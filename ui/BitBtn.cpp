@@ -61,7 +61,7 @@ void BitBtn::DrawKindGlyph(HDC dc, int x, int y, bool enabled) const {
   DeleteObject(pen);
 }
 
-bool BitBtn::OnDrawItem(DRAWITEMSTRUCT* item) {
+bool BitBtn::HandleDrawItem(DRAWITEMSTRUCT* item) {
   HDC dc = item->hDC;
   RECT r = item->rcItem;
   const bool pressed = (item->itemState & ODS_SELECTED) != 0;

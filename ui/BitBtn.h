@@ -24,7 +24,7 @@ class BitBtn : public Button {
   const ui::Picture& Glyph() const { return glyph_; }
 
  protected:
-  bool OnDrawItem(DRAWITEMSTRUCT* item) override;
+  bool HandleDrawItem(DRAWITEMSTRUCT* item) override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:

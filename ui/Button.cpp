@@ -10,7 +10,7 @@ Button::Button(WinControl* parent, DWORD style) : WinControl(parent) {
 
 Button::Button(WinControl* parent, const Props& props) : Button(parent, BS_PUSHBUTTON) { Apply(props); }
 
-bool Button::OnCommand(int code, LRESULT&) {
+bool Button::HandleCommand(int code, LRESULT&) {
   if (code != BN_CLICKED) return false;
   Click();
   return true;

@@ -13,7 +13,7 @@ class Button : public WinControl {
 
  protected:
   Button(WinControl* parent, DWORD style);  // for owner-drawn kinds
-  bool OnCommand(int code, LRESULT& result) override;
+  bool HandleCommand(int code, LRESULT& result) override;
 };
 
 }  // namespace ui

@@ -26,6 +26,27 @@ class GlobalLock_ {
 
 }  // namespace
 
+void ClipboardViewer::Join(HWND window) {
+  Leave();
+  window_ = window;
+  next_ = SetClipboardViewer(window);  // null: the chain was empty, or a failure
+}
+
+void ClipboardViewer::Leave() {
+  if (!window_) return;
+  ChangeClipboardChain(window_, next_);
+  window_ = next_ = nullptr;
+}
+
+void ClipboardViewer::PassDraw() const {
+  if (next_) SendMessageW(next_, WM_DRAWCLIPBOARD, 0, 0);
+}
+
+void ClipboardViewer::ChainChanged(WPARAM removed, LPARAM successor) {
+  if (reinterpret_cast<HWND>(removed) == next_) next_ = reinterpret_cast<HWND>(successor);
+  else if (next_) SendMessageW(next_, WM_CHANGECBCHAIN, removed, successor);
+}
+
 ClipboardLock::ClipboardLock(HWND owner) {
   for (int attempt = 0; attempt < 10 && !opened_; ++attempt) {
     opened_ = OpenClipboard(owner) != 0;

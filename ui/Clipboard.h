@@ -21,6 +21,34 @@ class ClipboardLock {
   bool opened_ = false;
 };
 
+// A window's place in the clipboard-viewer chain: joined by Join, left when this object ends or
+// by Leave. The window's handlers of WM_DRAWCLIPBOARD and WM_CHANGECBCHAIN call PassDraw and
+// ChainChanged, so that the rest of the chain gets its messages.
+class ClipboardViewer {
+ public:
+  ClipboardViewer() = default;
+  ~ClipboardViewer() { Leave(); }
+  ClipboardViewer(const ClipboardViewer&) = delete;
+  ClipboardViewer& operator=(const ClipboardViewer&) = delete;
+
+  // Puts the window at the head of the chain (it then gets WM_DRAWCLIPBOARD at once).
+  void Join(HWND window);
+  // Takes the window out of the chain; nothing when it is not in it.
+  void Leave();
+  bool Joined() const { return window_ != nullptr; }
+  // The viewer after this one, or null.
+  HWND Next() const { return next_; }
+  // WM_DRAWCLIPBOARD: passed to the next viewer.
+  void PassDraw() const;
+  // WM_CHANGECBCHAIN: when the removed window is the next one, its successor becomes the next;
+  // otherwise the message goes on along the chain.
+  void ChainChanged(WPARAM removed, LPARAM successor);
+
+ private:
+  HWND window_ = nullptr;
+  HWND next_ = nullptr;
+};
+
 class Clipboard {
  public:
   // Text in any of the text formats (the system converts between them).

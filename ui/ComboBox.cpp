@@ -8,6 +8,7 @@
 namespace ui {
 
 ComboBox::ComboBox(WinControl* parent, const Props& props) : WinControl(parent) {
+  PaintInOwnColors();
   CreateHandle(L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP, 0);
   color_ = clWindow;
   Apply(props);
@@ -57,21 +58,15 @@ void ComboBox::AppearanceChanged() {
   BoundsChanged();  // the rows' height follows the font
 }
 
-bool ComboBox::OnCommand(int code, LRESULT&) {
+bool ComboBox::HandleCommand(int code, LRESULT&) {
   if (code != CBN_SELCHANGE) return false;
   if (OnChange) OnChange(*this);
   return true;
 }
 
-HBRUSH ComboBox::OnCtlColor(HDC dc) {
-  SetTextColor(dc, ToRgb(font_.color()));
-  SetBkColor(dc, ToRgb(color_));
-  return ColorBrush();
-}
-
 LRESULT ComboBox::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   // The dropped list is a window of the system's; it asks its combo box for its colours.
-  if (msg == WM_CTLCOLORLISTBOX) return reinterpret_cast<LRESULT>(OnCtlColor(reinterpret_cast<HDC>(wp)));
+  if (msg == WM_CTLCOLORLISTBOX) return reinterpret_cast<LRESULT>(HandleCtlColor(reinterpret_cast<HDC>(wp)));
   return WinControl::WndProc(msg, wp, lp);
 }
 

@@ -30,8 +30,7 @@ class ComboBox : public WinControl {
 
  protected:
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
-  bool OnCommand(int code, LRESULT& result) override;
-  HBRUSH OnCtlColor(HDC dc) override;
+  bool HandleCommand(int code, LRESULT& result) override;
   void BoundsChanged() override;
   void AppearanceChanged() override;
 

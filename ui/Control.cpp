@@ -50,13 +50,13 @@ void Control::Apply(const Props& p) {
   Tag = p.tag;
   Hint = p.hint;
   ShowHint = p.showHint;
-  cursor = p.cursor;
+  MouseCursor = p.cursor;
   if (p.font) SetFont(*p.font);
   if (p.color) SetColor(*p.color);
   if (!p.caption.empty()) SetText(p.caption);
-  if (auto* w = dynamic_cast<WinControl*>(this)) w->SetTabStop(p.tabStop);
+  if (WinControl* w = AsWindowed()) w->SetTabStop(p.tabStop);
   SetBounds(p.bounds);
-  anchors = p.anchors;
+  Anchoring = p.anchors;
   SetEnabled(p.enabled);
   SetVisible(p.visible);
 }
@@ -87,12 +87,12 @@ void Control::ApplyAnchors(int pw, int ph) {
   }
   Bounds b = anchorBounds_;
   const int dw = pw - anchorParentWidth_, dh = ph - anchorParentHeight_;
-  if (anchors.right) {
-    if (anchors.left) b.width = std::max(0, b.width + dw);
+  if (Anchoring.right) {
+    if (Anchoring.left) b.width = std::max(0, b.width + dw);
     else b.left += dw;
   }
-  if (anchors.bottom) {
-    if (anchors.top) b.height = std::max(0, b.height + dh);
+  if (Anchoring.bottom) {
+    if (Anchoring.top) b.height = std::max(0, b.height + dh);
     else b.top += dh;
   }
   PlaceAt(b);
@@ -264,7 +264,7 @@ void WinControl::RemoveChild(Control* c) {
 
 GraphicControl* WinControl::GraphicAt(int x, int y, bool enabledOnly) const {
   for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
-    auto* g = dynamic_cast<GraphicControl*>(*it);
+    GraphicControl* g = (*it)->AsGraphic();
     if (g && g->Visible() && (!enabledOnly || g->Enabled()) && g->GetBounds().Contains(x, y)) return g;
   }
   return nullptr;
@@ -275,25 +275,25 @@ bool WinControl::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
   switch (msg) {
     case WM_COMMAND:
       child = lp ? FromHandle(reinterpret_cast<HWND>(lp)) : nullptr;
-      return child && child != this && child->OnCommand(HIWORD(wp), result);
+      return child && child != this && child->HandleCommand(HIWORD(wp), result);
     case WM_NOTIFY: {
       auto* hdr = reinterpret_cast<NMHDR*>(lp);
       child = FromHandle(hdr->hwndFrom);
-      return child && child != this && child->OnNotify(hdr, result);
+      return child && child != this && child->HandleNotify(hdr, result);
     }
     case WM_DRAWITEM: {
       auto* item = reinterpret_cast<DRAWITEMSTRUCT*>(lp);
       if (item->CtlType == ODT_MENU) return false;
       child = FromHandle(item->hwndItem);
-      if (child && child != this && child->OnDrawItem(item)) return result = TRUE, true;
+      if (child && child != this && child->HandleDrawItem(item)) return result = TRUE, true;
       return false;
     }
     case WM_MEASUREITEM: {
       auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lp);
       if (item->CtlType == ODT_MENU) return false;
       for (Control* c : children_)
-        if (auto* w = dynamic_cast<WinControl*>(c); w && w->Id() == static_cast<int>(item->CtlID))
-          if (w->OnMeasureItem(item)) return result = TRUE, true;
+        if (WinControl* w = c->AsWindowed(); w && w->Id() == static_cast<int>(item->CtlID))
+          if (w->HandleMeasureItem(item)) return result = TRUE, true;
       return false;
     }
     case WM_CTLCOLOREDIT:
@@ -302,7 +302,7 @@ bool WinControl::Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result) {
     case WM_CTLCOLORBTN:
       child = FromHandle(reinterpret_cast<HWND>(lp));
       if (child && child != this) {
-        if (HBRUSH b = child->OnCtlColor(reinterpret_cast<HDC>(wp))) return result = reinterpret_cast<LRESULT>(b), true;
+        if (HBRUSH b = child->HandleCtlColor(reinterpret_cast<HDC>(wp))) return result = reinterpret_cast<LRESULT>(b), true;
       }
       return false;
     default:
@@ -418,7 +418,7 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
           GetCursorPos(&pt);
           ScreenToClient(hwnd_, &pt);
           GraphicControl* g = GraphicAt(pt.x, pt.y, true);
-          c = g ? g->cursor : cursor;
+          c = g ? g->MouseCursor : MouseCursor;
         }
         if (HCURSOR h = CursorHandle(c)) {
           ::SetCursor(h);
@@ -506,10 +506,17 @@ HBRUSH WinControl::ColorBrush() {
   return brush_;
 }
 
+HBRUSH WinControl::HandleCtlColor(HDC dc) {
+  if (!ownColors_) return nullptr;
+  SetTextColor(dc, ToRgb(font_.color()));
+  SetBkColor(dc, ToRgb(color_));
+  return ColorBrush();
+}
+
 void WinControl::PaintChildren(HDC dc, const RECT& area) {
   FillRect(dc, &area, ColorBrush());
   for (Control* c : children_) {
-    auto* g = dynamic_cast<GraphicControl*>(c);
+    GraphicControl* g = c->AsGraphic();
     if (!g || !g->Visible()) continue;
     const Bounds& b = g->GetBounds();
     RECT r = {b.left, b.top, b.Right(), b.Bottom()}, hit;

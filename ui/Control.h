@@ -21,6 +21,7 @@
 namespace ui {
 
 class WinControl;
+class GraphicControl;
 class Form;
 class PopupMenu;
 // The window procedure of every control of ours.
@@ -43,7 +44,7 @@ class Control {
   int Tag = 0;
   std::string Hint;
   bool ShowHint = false;
-  Anchors anchors;
+  Anchors Anchoring;
 
   // Geometry in pixels, relative to the parent's client area.
   const Bounds& GetBounds() const { return bounds_; }
@@ -75,7 +76,7 @@ class Control {
   Color GetColor() const { return color_; }
   void SetColor(Color color);
 
-  Cursor cursor = Cursor::Default;
+  Cursor MouseCursor = Cursor::Default;
 
   Event OnClick;
   Event OnDblClick;
@@ -87,6 +88,11 @@ class Control {
   virtual void BringToFront();
   // Repaint.
   virtual void Invalidate();
+
+  // The control as one of the two kinds, or null: no type test on the paths that run at every
+  // paint and mouse move.
+  virtual GraphicControl* AsGraphic() { return nullptr; }
+  virtual WinControl* AsWindowed() { return nullptr; }
 
   // Takes name, bounds, caption, hint, font, colour, anchors, cursor, tag and visibility from
   // a layout entry. Controls call it at the end of their constructor.
@@ -122,6 +128,7 @@ class GraphicControl : public Control {
  public:
   explicit GraphicControl(WinControl* parent);
   virtual void Paint(HDC dc) = 0;  // dc's origin is the parent's client origin
+  GraphicControl* AsGraphic() override { return this; }
   void Invalidate() override;
   void BringToFront() override;
   // Mouse input routed by the parent, in the control's own coordinates.
@@ -147,6 +154,7 @@ class WinControl : public Control {
 
   HWND Handle() const { return hwnd_; }
   static WinControl* FromHandle(HWND hwnd);
+  WinControl* AsWindowed() override { return this; }
 
   std::string Text() const override;
   void SetText(const std::string& text) override;
@@ -184,11 +192,15 @@ class WinControl : public Control {
   LRESULT Default(UINT msg, WPARAM wp, LPARAM lp);
 
   // Notifications reflected from the parent. Return true when handled (result in `result`).
-  virtual bool OnCommand(int /*code*/, LRESULT& /*result*/) { return false; }
-  virtual bool OnNotify(NMHDR* /*hdr*/, LRESULT& /*result*/) { return false; }
-  virtual bool OnDrawItem(DRAWITEMSTRUCT* /*item*/) { return false; }
-  virtual bool OnMeasureItem(MEASUREITEMSTRUCT* /*item*/) { return false; }
-  virtual HBRUSH OnCtlColor(HDC /*dc*/) { return nullptr; }
+  virtual bool HandleCommand(int /*code*/, LRESULT& /*result*/) { return false; }
+  virtual bool HandleNotify(NMHDR* /*hdr*/, LRESULT& /*result*/) { return false; }
+  virtual bool HandleDrawItem(DRAWITEMSTRUCT* /*item*/) { return false; }
+  virtual bool HandleMeasureItem(MEASUREITEMSTRUCT* /*item*/) { return false; }
+  // The colours of a control that the system paints: the font's colour on the control's, for
+  // controls that asked for their own colours; else the system's.
+  virtual HBRUSH HandleCtlColor(HDC dc);
+  // Edits, lists and combo boxes: painted by the system in the control's font colour and colour.
+  void PaintInOwnColors() { ownColors_ = true; }
 
   // Paints the background and the graphic children into dc (client coordinates).
   void PaintChildren(HDC dc, const RECT& area);
@@ -212,6 +224,7 @@ class WinControl : public Control {
   WNDPROC previous_ = nullptr;  // the system class's procedure, for subclassed controls
   int id_ = 0;
   int nextId_ = 100;
+  bool ownColors_ = false;
   HBRUSH brush_ = nullptr;
   uint32_t brushColor_ = 0;  // the RGB value brush_ was made with
   GraphicControl* mouseDown_ = nullptr;  // the graphic child a button went down on
@@ -220,5 +233,11 @@ class WinControl : public Control {
 
 // Key state now, for events.
 Shift CurrentShift();
+
+// An event handler that calls a method of an object: a form's handler bound to its control.
+template <class T, class... Args>
+auto Handler(T* object, void (T::*method)(Args...)) {
+  return [object, method](Args... args) { (object->*method)(args...); };
+}
 
 }  // namespace ui

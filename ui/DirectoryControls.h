@@ -34,9 +34,9 @@ class DirectoryListBox : public WinControl {
   void OpenItem(int index);
 
  protected:
-  bool OnCommand(int code, LRESULT& result) override;
-  bool OnDrawItem(DRAWITEMSTRUCT* item) override;
-  bool OnMeasureItem(MEASUREITEMSTRUCT* item) override;
+  bool HandleCommand(int code, LRESULT& result) override;
+  bool HandleDrawItem(DRAWITEMSTRUCT* item) override;
+  bool HandleMeasureItem(MEASUREITEMSTRUCT* item) override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
@@ -65,7 +65,7 @@ class DriveComboBox : public WinControl {
   std::vector<char> Drives() const { return drives_; }
 
  protected:
-  bool OnCommand(int code, LRESULT& result) override;
+  bool HandleCommand(int code, LRESULT& result) override;
 
  private:
   void Fill();

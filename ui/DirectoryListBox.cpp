@@ -127,7 +127,7 @@ void DirectoryListBox::OpenItem(int index) {
   if (index >= 0 && index < ItemCount()) SetDirectory(items_[index].path);
 }
 
-bool DirectoryListBox::OnCommand(int code, LRESULT&) {
+bool DirectoryListBox::HandleCommand(int code, LRESULT&) {
   if (code == LBN_DBLCLK) {
     OpenItem(ItemIndex());
     return true;
@@ -147,12 +147,12 @@ LRESULT DirectoryListBox::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
   return WinControl::WndProc(msg, wp, lp);
 }
 
-bool DirectoryListBox::OnMeasureItem(MEASUREITEMSTRUCT* item) {
+bool DirectoryListBox::HandleMeasureItem(MEASUREITEMSTRUCT* item) {
   item->itemHeight = 16;
   return true;
 }
 
-bool DirectoryListBox::OnDrawItem(DRAWITEMSTRUCT* d) {
+bool DirectoryListBox::HandleDrawItem(DRAWITEMSTRUCT* d) {
   if (d->itemID == static_cast<UINT>(-1)) return true;
   const int i = static_cast<int>(d->itemID);
   if (i >= ItemCount()) return true;

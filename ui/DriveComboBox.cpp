@@ -64,7 +64,7 @@ void DriveComboBox::SetDrive(char drive) {
   }
 }
 
-bool DriveComboBox::OnCommand(int code, LRESULT&) {
+bool DriveComboBox::HandleCommand(int code, LRESULT&) {
   if (code != CBN_SELCHANGE) return false;
   const int i = static_cast<int>(SendMessageW(hwnd_, CB_GETCURSEL, 0, 0));
   if (i >= 0 && i < static_cast<int>(drives_.size())) {

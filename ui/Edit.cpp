@@ -7,6 +7,7 @@
 namespace ui {
 
 Edit::Edit(WinControl* parent, DWORD style) : WinControl(parent) {
+  PaintInOwnColors();
   CreateHandle(L"EDIT", style | WS_TABSTOP, 0);
 }
 
@@ -16,15 +17,9 @@ Edit::Edit(WinControl* parent, const Props& props, bool border)
   Apply(props);
 }
 
-bool Edit::OnCommand(int code, LRESULT&) {
+bool Edit::HandleCommand(int code, LRESULT&) {
   if (code == EN_CHANGE && OnChange) OnChange(*this);
   return code == EN_CHANGE;
-}
-
-HBRUSH Edit::OnCtlColor(HDC dc) {
-  SetTextColor(dc, ToRgb(font_.color()));
-  SetBkColor(dc, ToRgb(color_));
-  return ColorBrush();
 }
 
 void Edit::SelectAll() { SendMessageW(hwnd_, EM_SETSEL, 0, -1); }

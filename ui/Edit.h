@@ -26,16 +26,23 @@ class Edit : public WinControl {
 
  protected:
   Edit(WinControl* parent, DWORD style);  // for Memo
-  bool OnCommand(int code, LRESULT& result) override;
-  HBRUSH OnCtlColor(HDC dc) override;
+  bool HandleCommand(int code, LRESULT& result) override;
 };
 
 class Memo : public Edit {
  public:
+  // Named changes of the defaults: Memo::Options().ReadOnly().VScroll().Aligned(Align::Center).
   struct Options {
     bool readOnly = false, wordWrap = true, vScroll = false, hScroll = false, border = true;
     bool wantReturns = true;
     Align alignment = Align::Left;
+    Options& ReadOnly(bool on = true) { readOnly = on; return *this; }
+    Options& WordWrap(bool on = true) { wordWrap = on; return *this; }
+    Options& VScroll(bool on = true) { vScroll = on; return *this; }
+    Options& HScroll(bool on = true) { hScroll = on; return *this; }
+    Options& Border(bool on = true) { border = on; return *this; }
+    Options& WantReturns(bool on = true) { wantReturns = on; return *this; }
+    Options& Aligned(Align a) { alignment = a; return *this; }
   };
   Memo(WinControl* parent, const Props& props, const Options& options);
 

@@ -195,22 +195,27 @@ void Form::Close() {
 void Form::Paint() {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd_, &ps);
-  RECT client;
-  GetClientRect(hwnd_, &client);
-  // Paint into a bitmap first, so pictures and labels over them do not flicker.
+  const RECT& area = ps.rcPaint;
+  const int width = area.right - area.left, height = area.bottom - area.top;
+  if (width <= 0 || height <= 0) {
+    EndPaint(hwnd_, &ps);
+    return;
+  }
+  // Paint into a bitmap first, so pictures and labels over them do not flicker: a bitmap of the
+  // repainted area only, its origin moved so that the children paint in client coordinates.
   HDC mem = CreateCompatibleDC(dc);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, client.right ? client.right : 1, client.bottom ? client.bottom : 1);
+  HBITMAP bmp = CreateCompatibleBitmap(dc, width, height);
   HGDIOBJ old = SelectObject(mem, bmp);
-  PaintChildren(mem, ps.rcPaint);
-  BitBlt(dc, ps.rcPaint.left, ps.rcPaint.top, ps.rcPaint.right - ps.rcPaint.left, ps.rcPaint.bottom - ps.rcPaint.top,
-         mem, ps.rcPaint.left, ps.rcPaint.top, SRCCOPY);
+  SetViewportOrgEx(mem, -area.left, -area.top, nullptr);
+  PaintChildren(mem, area);
+  BitBlt(dc, area.left, area.top, width, height, mem, area.left, area.top, SRCCOPY);
   SelectObject(mem, old);
   DeleteObject(bmp);
   DeleteDC(mem);
   EndPaint(hwnd_, &ps);
 }
 
-void Form::OnMessage(UINT msg, MessageHandler handler) {
+void Form::AddMessageHandler(UINT msg, MessageHandler handler) {
   if (handler) messageHandlers_[msg] = std::move(handler);
   else messageHandlers_.erase(msg);
 }

@@ -75,7 +75,7 @@ class Form : public WinControl {
   // A handler of one more window message (WM_DRAWCLIPBOARD, WM_CHANGECBCHAIN, ...), asked before
   // the form's own handling; its result is the message's. An empty handler removes it.
   using MessageHandler = std::function<LRESULT(WPARAM wp, LPARAM lp)>;
-  void OnMessage(UINT msg, MessageHandler handler);
+  void AddMessageHandler(UINT msg, MessageHandler handler);
 
   // Fires OnCreate: the derived constructor's last statement.
   void FireCreate();

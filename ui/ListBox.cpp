@@ -8,6 +8,7 @@
 namespace ui {
 
 ListBox::ListBox(WinControl* parent, const Props& props, const Options& o) : WinControl(parent) {
+  PaintInOwnColors();
   DWORD style = LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP;
   if (!o.integralHeight) style |= LBS_NOINTEGRALHEIGHT;
   CreateHandle(L"LISTBOX", style, o.border ? WS_EX_CLIENTEDGE : 0);
@@ -47,9 +48,22 @@ void ListBox::Delete(int index) { SendMessageW(hwnd_, LB_DELETESTRING, index, 0)
 void ListBox::Clear() { SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0); }
 
 void ListBox::SetItems(const std::vector<std::string>& items) {
-  Update batch(*this, static_cast<int>(items.size()));
-  Clear();
-  for (const std::string& s : items) Add(s);
+  Update batch(*this);
+  Clear();  // frees the control's room, so the room for the new items is asked for after it
+  Reserve(static_cast<int>(items.size()));
+  // Straight to the control's own procedure, one conversion buffer for all: a long list is
+  // thousands of items.
+  std::wstring wide;
+  for (const std::string& s : items) {
+    rt::WidenInto(s, wide);
+    if (Default(LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(wide.c_str())) < 0)
+      throw std::runtime_error("The list has no room for another item");
+  }
+}
+
+void ListBox::Reserve(int items) {
+  // Room for the items and their text in one allocation (a hint; the control may ignore it).
+  if (items > 0) SendMessageW(hwnd_, LB_INITSTORAGE, items, items * 32 * sizeof(wchar_t));
 }
 
 int ListBox::ItemIndex() const { return static_cast<int>(SendMessageW(hwnd_, LB_GETCURSEL, 0, 0)); }
@@ -79,16 +93,10 @@ int ListBox::TopIndex() const { return static_cast<int>(SendMessageW(hwnd_, LB_G
 
 void ListBox::SetTopIndex(int index) { SendMessageW(hwnd_, LB_SETTOPINDEX, index, 0); }
 
-bool ListBox::OnCommand(int code, LRESULT&) {
+bool ListBox::HandleCommand(int code, LRESULT&) {
   if (code != LBN_SELCHANGE) return false;
   Click();
   return true;
-}
-
-HBRUSH ListBox::OnCtlColor(HDC dc) {
-  SetTextColor(dc, ToRgb(font_.color()));
-  SetBkColor(dc, ToRgb(color_));
-  return ColorBrush();
 }
 
 void ListBox::ReadBackHeight() {
@@ -112,8 +120,7 @@ void ListBox::AppearanceChanged() {
 
 ListBox::Update::Update(ListBox& list, int expectedItems) : list_(list) {
   if (list_.updates_++ == 0) SendMessageW(list_.hwnd_, WM_SETREDRAW, FALSE, 0);
-  // Room for the items and their text in one allocation (a hint; the control may ignore it).
-  if (expectedItems > 0) SendMessageW(list_.hwnd_, LB_INITSTORAGE, expectedItems, expectedItems * 32 * sizeof(wchar_t));
+  list_.Reserve(expectedItems);
 }
 
 ListBox::Update::~Update() {

@@ -11,10 +11,14 @@ namespace ui {
 
 class ListBox : public WinControl {
  public:
+  // Named changes of the defaults: ListBox::Options().ItemHeight(16).
   struct Options {
     int itemHeight = 0;          // 0: the font's height
     bool integralHeight = true;  // the height snaps to whole items
     bool border = true;
+    Options& ItemHeight(int h) { itemHeight = h; return *this; }
+    Options& IntegralHeight(bool on = true) { integralHeight = on; return *this; }
+    Options& Border(bool on = true) { border = on; return *this; }
   };
   ListBox(WinControl* parent, const Props& props, const Options& options);
   ListBox(WinControl* parent, const Props& props) : ListBox(parent, props, Options{}) {}
@@ -53,13 +57,13 @@ class ListBox : public WinControl {
   };
 
  protected:
-  bool OnCommand(int code, LRESULT& result) override;
-  HBRUSH OnCtlColor(HDC dc) override;
+  bool HandleCommand(int code, LRESULT& result) override;
   void BoundsChanged() override;
   void AppearanceChanged() override;
 
  private:
   void ReadBackHeight();  // the control snaps its height to whole items
+  void Reserve(int items);
   int itemHeight_ = 0;
   int askedHeight_ = 0;  // the height before the snap
   int updates_ = 0;

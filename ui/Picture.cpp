@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Files.h"
+#include "Text1253.h"
 
 extern "C" {
 #include <jpeglib.h>
@@ -14,12 +15,6 @@ extern "C" {
 
 namespace ui {
 namespace {
-
-std::string Lower(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
 
 bool EndsWith(const std::string& s, const std::string& tail) {
   return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
@@ -128,7 +123,7 @@ void Picture::SetPixel(int x, int y, COLORREF c) {
 }
 
 void Picture::LoadFromFile(const std::string& path) {
-  const std::string lower = Lower(path);
+  const std::string lower = cp1253::LowerAZ(path);
   const bool bmp = EndsWith(lower, ".bmp");
   const bool jpg = EndsWith(lower, ".jpg") || EndsWith(lower, ".jpeg");
   if (!bmp && !jpg) throw std::runtime_error("Unknown picture file extension: " + path);

@@ -81,7 +81,7 @@ void PopupMenu::SetOpenHook(OpenHook hook) { openHook = std::move(hook); }
 
 UINT PopupMenu::TrackFlags() const {
   UINT flags = TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RETURNCMD | TPM_NONOTIFY;
-  flags |= trackButton == TrackButton::Left ? TPM_LEFTBUTTON : TPM_RIGHTBUTTON;
+  flags |= TrackWith == TrackButton::Left ? TPM_LEFTBUTTON : TPM_RIGHTBUTTON;
   if (AnimateLeftToRight) flags |= TPM_HORPOSANIMATION;
   if (AnimateTopToBottom) flags |= TPM_VERPOSANIMATION;
   return flags;

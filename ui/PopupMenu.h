@@ -48,7 +48,7 @@ class PopupMenu {
   void Clear();
 
   bool AutoPopup = true;  // as a control's ContextMenu: pops up on a right click by itself
-  TrackButton trackButton = TrackButton::Both;
+  TrackButton TrackWith = TrackButton::Both;
   // Opens from its corner towards the right and downwards (the system's menu animation).
   bool AnimateLeftToRight = false, AnimateTopToBottom = false;
 

@@ -13,8 +13,13 @@ namespace ui {
 
 class RichEdit : public WinControl {
  public:
+  // Named changes of the defaults: RichEdit::Options().Border(false).
   struct Options {
     bool readOnly = true, vScroll = true, hScroll = false, border = true;
+    Options& ReadOnly(bool on = true) { readOnly = on; return *this; }
+    Options& VScroll(bool on = true) { vScroll = on; return *this; }
+    Options& HScroll(bool on = true) { hScroll = on; return *this; }
+    Options& Border(bool on = true) { border = on; return *this; }
   };
   RichEdit(WinControl* parent, const Props& props, const Options& options);
 

@@ -13,10 +13,12 @@ class Screen {
   static Cursor cursor_;
 };
 
-// Sets a cursor and puts the saved one back on every exit.
+// Sets a cursor (the hourglass while a long operation runs) and on every exit puts back the
+// cursor it found, or the one it is given for afterwards.
 class CursorGuard {
  public:
-  explicit CursorGuard(Cursor c) : saved_(Screen::GetCursor()) { Screen::SetCursor(c); }
+  explicit CursorGuard(Cursor c) : CursorGuard(c, Screen::GetCursor()) {}
+  CursorGuard(Cursor c, Cursor after) : saved_(after) { Screen::SetCursor(c); }
   ~CursorGuard() { Screen::SetCursor(saved_); }
   CursorGuard(const CursorGuard&) = delete;
   CursorGuard& operator=(const CursorGuard&) = delete;

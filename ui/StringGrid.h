@@ -11,12 +11,21 @@ namespace ui {
 
 class StringGrid : public WinControl {
  public:
+  // Named changes of the defaults: StringGrid::Options().Cols(2).Rows(236).FixedRows(0).
   struct Options {
     int colCount = 5, rowCount = 5;
     int fixedCols = 1, fixedRows = 1;
     int defaultColWidth = 64, defaultRowHeight = 24;
     int gridLineWidth = 1;
     bool border = true;
+    Options& Cols(int n) { colCount = n; return *this; }
+    Options& Rows(int n) { rowCount = n; return *this; }
+    Options& FixedCols(int n) { fixedCols = n; return *this; }
+    Options& FixedRows(int n) { fixedRows = n; return *this; }
+    Options& ColWidth(int w) { defaultColWidth = w; return *this; }
+    Options& RowHeight(int h) { defaultRowHeight = h; return *this; }
+    Options& GridLines(int w) { gridLineWidth = w; return *this; }
+    Options& Border(bool on = true) { border = on; return *this; }
   };
   StringGrid(WinControl* parent, const Props& props, const Options& options);
 

@@ -38,9 +38,14 @@ struct Shift {
 };
 
 // Which sides of its parent a control keeps its distance to when the parent is resized.
+// Named changes of the default (left and top): Anchors().Right().Bottom(), Anchors().Top(false).
 struct Anchors {
   bool left = true, top = true, right = false, bottom = false;
-  static Anchors All() { return {true, true, true, true}; }
+  static Anchors All() { return Anchors().Right().Bottom(); }
+  Anchors& Left(bool on = true) { left = on; return *this; }
+  Anchors& Top(bool on = true) { top = on; return *this; }
+  Anchors& Right(bool on = true) { right = on; return *this; }
+  Anchors& Bottom(bool on = true) { bottom = on; return *this; }
 };
 
 enum class Align { Left, Center, Right };

@@ -32,9 +32,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r = IndexRecord{};
     r.Number = table[1].Number;
     r.Category.Assign(MultiCategory);
-    const bool found = HasCategory(1, lang ? "G" : "E", table[1].Code.Str());
+    const bool found = HasCategory(1, lang ? Language::Greek : Language::English, table[1].Code.Str());
     if (table[1].Number != 0 && !found) std::abort();
-    HasCategory(static_cast<int32_t>(size) * 977, lang ? "G" : "E", "x");
+    HasCategory(static_cast<int32_t>(size) * 977, lang ? Language::Greek : Language::English, "x");
     r = IndexRecord{};
   }
   return 0;

@@ -82,20 +82,10 @@ class Showcase : public ui::Form {
     return o;
   }
   static ui::Memo::Options MemoOptions() {
-    ui::Memo::Options o;
-    o.readOnly = true;
-    o.vScroll = true;
-    o.wantReturns = false;
-    return o;
+    return ui::Memo::Options().ReadOnly().VScroll().WantReturns(false);
   }
   static ui::StringGrid::Options GridOptions() {
-    ui::StringGrid::Options o;
-    o.colCount = 2;
-    o.rowCount = 236;
-    o.fixedRows = 0;
-    o.defaultRowHeight = 18;
-    o.gridLineWidth = 0;
-    return o;
+    return ui::StringGrid::Options().Cols(2).Rows(236).FixedRows(0).RowHeight(18).GridLines(0);
   }
 };
 
@@ -107,7 +97,7 @@ void CALLBACK OpenMenu(HWND, UINT, UINT_PTR id, DWORD) {
   KillTimer(nullptr, id);
   static ui::PopupMenu menu(shown);
   menu.AnimateLeftToRight = menu.AnimateTopToBottom = true;
-  menu.trackButton = ui::TrackButton::Left;
+  menu.TrackWith = ui::TrackButton::Left;
   for (const char* s : {"άνθρωπος", "Tom & Jerry *", "καλημέρα", "ΑΘΗΝΑ", "well-known"}) menu.Add(s);
   menu.Item(2).Enabled = false;
   POINT at = {500, 205};

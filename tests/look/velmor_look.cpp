@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   if (state == "history") {
     for (const char* w : {"dog", "aback", "cabaret", "well-known"}) f.Entry_Text.SetText(w);
     f.Entries_ListClick(f.Entries_List);
-    f.OnMessage(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
+    f.AddMessageHandler(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
       SetForegroundWindow(f.Handle());
       f.PrevMenu_ButtonClick(f.PrevMenu_Button);
       return 0;

@@ -33,29 +33,29 @@ class EntryFiles : public testing::Test {
 
 TEST_F(EntryFiles, ComposesByOrigin) {
   // Built-in: the block at offset 11 unscrambled by its file position.
-  EXPECT_EQ(ReadEntryText(DataFileName, 11, 26, "", "", 0, 0), "δεύτερο κείμενο\r\nγραμμή 2");
+  EXPECT_EQ(ReadEntryText({DataFileName, 11, 26, {}, {}, {}}), "δεύτερο κείμενο\r\nγραμμή 2");
   // The user's own: the category in front when there is one.
-  EXPECT_EQ(ReadEntryText("user.tbo", 1, 6, "", "", 0, 0), "my own");
-  EXPECT_EQ(ReadEntryText("user.tbo", 1, 6, "ΙΑΤΡ", "", 0, 0), "ΙΑΤΡ\r\nmy own");
+  EXPECT_EQ(ReadEntryText({"user.tbo", 1, 6, {}, {}, {}}), "my own");
+  EXPECT_EQ(ReadEntryText({"user.tbo", 1, 6, "ΙΑΤΡ", {}, {}}), "ΙΑΤΡ\r\nmy own");
   // Built-in with a supplement: the heading and the supplement under it.
-  EXPECT_EQ(ReadEntryText(DataFileName, 1, 10, "", "user.tbo", 6, 13),
+  EXPECT_EQ(ReadEntryText({DataFileName, 1, 10, {}, "user.tbo", {7, 13}}),
             "first text\r\n\r\nΣυμπλήρωση δική σας:\r\nσημείωση\r\nδύο\r\n");
 }
 
 TEST_F(EntryFiles, FailuresGiveAnEmptyTextOrLeaveTheSupplementOut) {
-  EXPECT_EQ(ReadEntryText("missing.tbo", 1, 5, "", "", 0, 0), "");
+  EXPECT_EQ(ReadEntryText({"missing.tbo", 1, 5, {}, {}, {}}), "");
   // A supplement file that cannot be opened: the built-in text alone, without the heading.
-  EXPECT_EQ(ReadEntryText(DataFileName, 1, 10, "", "missing.tbo", 0, 5), "first text");
+  EXPECT_EQ(ReadEntryText({DataFileName, 1, 10, {}, "missing.tbo", {1, 5}}), "first text");
   // A block reaching past the end gives the bytes the file holds.
-  EXPECT_EQ(ReadEntryText("user.tbo", 7, 500, "", "", 0, 0), "σημείωση\r\nδύο");
-  EXPECT_EQ(ReadEntryText("user.tbo", 1000, 5, "", "", 0, 0), "");
+  EXPECT_EQ(ReadEntryText({"user.tbo", 7, 500, {}, {}, {}}), "σημείωση\r\nδύο");
+  EXPECT_EQ(ReadEntryText({"user.tbo", 1000, 5, {}, {}, {}}), "");
 }
 
 TEST_F(EntryFiles, LongBlocksAreReadWhole) {
   std::string longText(40000, 'x');
   longText += "end";
   WriteAll("long.tbo", ScrambleText(longText, 0));
-  EXPECT_EQ(ReadEntryText("long.tbo", 1, static_cast<int32_t>(longText.size()), "", "", 0, 0), longText);
+  EXPECT_EQ(ReadEntryText({"long.tbo", 1, static_cast<int32_t>(longText.size()), {}, {}, {}}), longText);
 }
 
 TEST(TypedTextMatchesKey, Table) {

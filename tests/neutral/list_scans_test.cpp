@@ -63,7 +63,7 @@ TEST(ListStart, EnglishIgnoresCaseButNotPunctuation) {
             (std::vector<std::string>{"Cat", "cat-flap", "Catalogue", "cat flap", "  cat's *"}));
   EXPECT_EQ(Items(Start(index.Get(), false, "cat-")), (std::vector<std::string>{"cat-flap"}));
   EXPECT_EQ(Items(Start(index.Get(), false, "cat ")), (std::vector<std::string>{"cat flap"}));
-  EXPECT_EQ(Start(index.Get(), false, "cat'").Lines, (std::vector<std::string>{std::to_string(c + 5)}));
+  EXPECT_EQ(Start(index.Get(), false, "cat'").Positions, (std::vector<int32_t>{c + 5}));
 }
 
 TEST(ListStart, FallsBackToTheLongestMatchingBeginning) {
@@ -116,7 +116,7 @@ TEST(ListContainAndEnd, FindRecordsAtTheVeryEnd) {
   ListEnd(index.Get(), false, PrepareQuery("bind", false), all, end);
   EXPECT_EQ(Items(contain), (std::vector<std::string>{"rebind", "unbind *"}));
   EXPECT_EQ(Items(end), (std::vector<std::string>{"rebind", "unbind *"}));
-  EXPECT_EQ(end.Lines, (std::vector<std::string>{"20000", "40000"}));
+  EXPECT_EQ(end.Positions, (std::vector<int32_t>{20000, 40000}));
   EntryListing tooShort;
   ListEnd(index.Get(), false, "xunbind", all, tooShort);
   EXPECT_TRUE(tooShort.Empty());
@@ -167,7 +167,7 @@ TEST(Listings, UserEntriesAndShortcutListEnglishThenGreek) {
   EntryListing own;
   ListUserEntries(english.Get(), greek.Get(), own);
   EXPECT_EQ(Items(own), (std::vector<std::string>{"own *", "noted", "δικό *", "σχόλιο"}));
-  EXPECT_EQ(own.Lines, (std::vector<std::string>{"3", "4", "2", "7"}));
+  EXPECT_EQ(own.Positions, (std::vector<int32_t>{3, 4, 2, 7}));
   EntryListing fields;
   ListShortcut(english.Get(), greek.Get(), [](int32_t p) { return p == 5; }, [](int32_t p) { return p == 2; }, fields);
   EXPECT_EQ(Items(fields), (std::vector<std::string>{"plain", "δικό *"}));

@@ -155,7 +155,7 @@ TEST_F(FullSize, MultiCategoryEntriesAreFoundThroughTheTable) {
   for (bool greek : {false, true}) {
     const std::vector<CategoryRecord>& table = greek ? GreekCategories : EnglishCategories;
     const int32_t count = greek ? GreekEntryCount : EnglishEntryCount;
-    const std::string language = greek ? "G" : "E";
+    const Language language = greek ? Language::Greek : Language::English;
     const int32_t multi = count / (greek ? 500 : 50);
     ASSERT_EQ(table.size(), static_cast<size_t>((greek ? GreekCategoryCount : EnglishCategoryCount) + 1));
     EXPECT_EQ(table[2 * multi].Number, 2 * multi * (greek ? 250 : 25));
@@ -168,11 +168,11 @@ TEST_F(FullSize, MultiCategoryEntriesAreFoundThroughTheTable) {
       ASSERT_EQ(HasCategory(p, language, MultiCategory), codes.size() > 1) << p;
     }
   }
-  // Any language but "E" is Greek.
-  EXPECT_TRUE(HasCategory(500, "x", SyntheticCodes(true, 500)[1]));
-  EXPECT_FALSE(HasCategory(500, "E", SyntheticCodes(true, 500)[1]));
+  // The language chooses the index and its category table.
+  EXPECT_TRUE(HasCategory(500, Language::Greek, SyntheticCodes(true, 500)[1]));
+  EXPECT_FALSE(HasCategory(500, Language::English, SyntheticCodes(true, 500)[1]));
   for (int32_t p : {-1, 0, EnglishEntryCount + 1, IndexSlots, IndexSlots + 5, 2147483647})
-    EXPECT_FALSE(HasCategory(p, "E", "")) << p;
+    EXPECT_FALSE(HasCategory(p, Language::English, "")) << p;
 }
 
 TEST_F(FullSize, MultiEntryAfterMergedUserEntriesIsFoundByItsNumber) {
@@ -182,8 +182,8 @@ TEST_F(FullSize, MultiEntryAfterMergedUserEntriesIsFoundByItsNumber) {
   const IndexRecord& r = English(50, 2);
   ASSERT_EQ(r.Number, 50);
   ASSERT_EQ(r.Category, MultiCategory);
-  for (const std::string& code : SyntheticCodes(false, 50)) EXPECT_TRUE(HasCategory(52, "E", code));
-  EXPECT_FALSE(HasCategory(50, "E", SyntheticCodes(false, 50)[0]));
+  for (const std::string& code : SyntheticCodes(false, 50)) EXPECT_TRUE(HasCategory(52, Language::English, code));
+  EXPECT_FALSE(HasCategory(50, Language::English, SyntheticCodes(false, 50)[0]));
 }
 
 TEST_F(FullSize, AbbreviationsKeepRowsFlagsAndTheirOldRowsWithoutAFile) {
@@ -208,7 +208,7 @@ TEST_F(FullSize, SupplementAndUserEntriesFollowTheirAnchor) {
   Load();
   EXPECT_EQ(English(7).Origin, 'A');
   EXPECT_EQ(English(7).SupplementIndex, 0);
-  EXPECT_EQ(supplements_, SupplementList{"0000000100012"});
+  EXPECT_EQ(supplements_, (SupplementList{{1, 12}}));
   const IndexRecord& a = EnglishIndex[8];
   EXPECT_EQ(a.Number, 50930);
   EXPECT_EQ(a.Headword, longHeadword.substr(0, 57));
@@ -236,7 +236,7 @@ TEST_F(FullSize, SupplementAndUserEntriesFollowTheirAnchor) {
 TEST_F(FullSize, TwoSupplementsOfOneEntryReferToTheSecondAndEarlierLoadsStayListed) {
   WriteUserIndex(EnglishCustomIndex, {Supplement(12, 1, 3), Supplement(12, 4, 2), Supplement(30, 6, 1)});
   Load();
-  EXPECT_EQ(supplements_, (SupplementList{"0000000100003", "0000000400002", "0000000600001"}));
+  EXPECT_EQ(supplements_, (SupplementList{{1, 3}, {4, 2}, {6, 1}}));
   EXPECT_EQ(English(12).Origin, 'A');
   EXPECT_EQ(English(12).SupplementIndex, 1);
   EXPECT_EQ(English(30).SupplementIndex, 2);
@@ -390,7 +390,7 @@ TEST(SampleDisc, LoadsWithItsCountsLetterBoundariesAndTables) {
     for (size_t i = 1; i < table.size() && table[i].Number != 0; ++i, ++rows) {
       const int32_t p = table[i].Number;
       EXPECT_EQ((greek ? GreekIndex : EnglishIndex)[p].Category, MultiCategory) << p;
-      EXPECT_TRUE(HasCategory(p, greek ? "G" : "E", table[i].Code.Str())) << p;
+      EXPECT_TRUE(HasCategory(p, greek ? Language::Greek : Language::English, table[i].Code.Str())) << p;
     }
   }
   EXPECT_GT(multi, 0);

@@ -19,6 +19,15 @@ inline ui::FormLayout PlainLayout(int width = 400, int height = 300) {
   return l;
 }
 
+// A dialog's layout: a single border and no border icons.
+inline ui::FormLayout DialogLayout(int width, int height, const char* caption = "Δοκιμή") {
+  ui::FormLayout l = PlainLayout(width, height);
+  l.caption = caption;
+  l.border = ui::BorderStyle::Single;
+  l.icons = ui::BorderIcons::None();
+  return l;
+}
+
 // Dispatches what is waiting, and what arrives within the next `ms` milliseconds.
 inline void Pump(int ms = 0) {
   const DWORD end = GetTickCount() + static_cast<DWORD>(ms);

@@ -46,21 +46,20 @@ TEST_F(ClipboardTest, TextOutsideTheCodePageComesBackAsQuestionMarks) {
 class Viewer : public ui::Form {
  public:
   Viewer() : Form(uitest::PlainLayout()) {
-    OnMessage(WM_DRAWCLIPBOARD, [this](WPARAM, LPARAM) -> LRESULT {
+    AddMessageHandler(WM_DRAWCLIPBOARD, [this](WPARAM, LPARAM) -> LRESULT {
       drawn.push_back(ui::Clipboard::HasText() ? ui::Clipboard::GetText() : "<none>");
-      if (next) SendMessageW(next, WM_DRAWCLIPBOARD, 0, 0);
+      chain.PassDraw();
       return 0;
     });
-    OnMessage(WM_CHANGECBCHAIN, [this](WPARAM wp, LPARAM lp) -> LRESULT {
+    AddMessageHandler(WM_CHANGECBCHAIN, [this](WPARAM wp, LPARAM lp) -> LRESULT {
       ++chainChanges;
-      if (reinterpret_cast<HWND>(wp) == next) next = reinterpret_cast<HWND>(lp);
-      else if (next) SendMessageW(next, WM_CHANGECBCHAIN, wp, lp);
+      chain.ChainChanged(wp, lp);
       return 0;
     });
   }
-  void Join() { next = SetClipboardViewer(Handle()); }
-  void Leave() { ChangeClipboardChain(Handle(), next); }
-  HWND next = nullptr;
+  void Join() { chain.Join(Handle()); }
+  void Leave() { chain.Leave(); }
+  ui::ClipboardViewer chain;
   std::vector<std::string> drawn;
   int chainChanges = 0;
 };
@@ -76,7 +75,7 @@ TEST_F(ClipboardTest, TheViewerChainReachesTheFormsHandlers) {
   EXPECT_EQ(first.drawn.back(), "λέξη");
 
   second.Join();
-  EXPECT_EQ(second.next, first.Handle());
+  EXPECT_EQ(second.chain.Next(), first.Handle());
   Pump(20);
   first.drawn.clear();
   second.drawn.clear();
@@ -88,7 +87,7 @@ TEST_F(ClipboardTest, TheViewerChainReachesTheFormsHandlers) {
   // The first viewer leaves: the head of the chain learns that its next viewer is gone.
   first.Leave();
   ASSERT_TRUE(PumpUntil([&] { return second.chainChanges == 1; }));
-  EXPECT_EQ(second.next, nullptr);
+  EXPECT_EQ(second.chain.Next(), nullptr);
   first.drawn.clear();
   ui::Clipboard::SetText("μετά");
   ASSERT_TRUE(PumpUntil([&] { return !second.drawn.empty(); }));

@@ -18,20 +18,13 @@
 #include "RichEdit.h"
 #include "Scratch.h"
 #include "Streams.h"
+#include "UiTestForm.h"
 
 namespace {
 
 using ui::Props;
 
-ui::FormLayout TestLayout() {
-  ui::FormLayout l;
-  l.caption = "Έλεγχος";
-  l.clientWidth = 400;
-  l.clientHeight = 300;
-  l.border = ui::BorderStyle::Single;
-  l.icons = ui::BorderIcons::None();
-  return l;
-}
+ui::FormLayout TestLayout() { return uitest::DialogLayout(400, 300, "Έλεγχος"); }
 
 class UiControls : public testing::Test {
  protected:
@@ -178,7 +171,7 @@ TEST_F(UiControls, ImageClicksAndMouseMovesAndHandCursor) {
   EXPECT_EQ(clicks, 7);
   EXPECT_GE(moves, 1);
   EXPECT_EQ(lastX, 20);
-  EXPECT_EQ(img.cursor, ui::Cursor::HandPoint);
+  EXPECT_EQ(img.MouseCursor, ui::Cursor::HandPoint);
 }
 
 class ButtonForm : public ui::Form {

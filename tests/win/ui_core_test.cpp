@@ -20,15 +20,7 @@ namespace {
 
 using ui::Props;
 
-ui::FormLayout DialogLayout() {
-  ui::FormLayout l;
-  l.caption = "Δοκιμή";
-  l.clientWidth = 300;
-  l.clientHeight = 200;
-  l.border = ui::BorderStyle::Single;
-  l.icons = ui::BorderIcons::None();
-  return l;
-}
+ui::FormLayout DialogLayout() { return uitest::DialogLayout(300, 200); }
 
 class TestDialog : public ui::Form {
  public:

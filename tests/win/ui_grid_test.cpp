@@ -16,14 +16,7 @@ using uitest::Pump;
 class Grid : public uitest::ControlTest {
  protected:
   static ui::StringGrid::Options Table() {
-    ui::StringGrid::Options o;
-    o.colCount = 2;
-    o.rowCount = 236;
-    o.fixedCols = 1;
-    o.fixedRows = 0;
-    o.defaultRowHeight = 18;
-    o.gridLineWidth = 0;
-    return o;
+    return ui::StringGrid::Options().Cols(2).Rows(236).FixedCols(1).FixedRows(0).RowHeight(18).GridLines(0);
   }
   static int ScrollPos(HWND h) { return uitest::VerticalScroll(h).nPos; }
 };

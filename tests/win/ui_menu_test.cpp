@@ -99,7 +99,7 @@ TEST_F(Menus, TheRightButtonChoosesOnlyWhenBothButtonsMay) {
     ui::Form form(uitest::PlainLayout());
     form.ShowForm();
     ui::PopupMenu menu(&form);
-    menu.trackButton = c.button;
+    menu.TrackWith = c.button;
     menu.AnimateLeftToRight = menu.AnimateTopToBottom = true;
     int clicks = 0;
     menu.Add("ένα", 1, [&](ui::MenuItem&) { ++clicks; });

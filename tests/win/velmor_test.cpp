@@ -74,10 +74,10 @@ class Velmor : public uitest::ControlTest {
   static void KeyDown(TMainLex& f, WPARAM vk) { SendMessageW(f.Entry_Text.Handle(), WM_KEYDOWN, vk, 1); }
   static const IndexRecord& Record(TMainLex& f, int item) {
     const Index& index = IsGreekWord(f.Entries_List.Item(item)) ? GreekIndex : EnglishIndex;
-    return index.at(std::stoi(f.EntryIndexesList().Lines.at(item)));
+    return index.at(f.EntryPositions().at(item));
   }
   static std::string BuiltInText(const IndexRecord& r) {
-    return ReadEntryText(DataFileName, r.Offset, r.Length, "", "", 0, 0);
+    return ReadEntryText({DataFileName, r.Offset, r.Length, {}, {}, {}});
   }
   std::string before_;
 };
@@ -92,8 +92,8 @@ TEST_F(Velmor, StartsOnTheDiscWithItsControlsAndItsData) {
   EXPECT_EQ(r.right - r.left, f->Exit_Button.Left() + f->Exit_Button.Width() + 12);
   EXPECT_EQ(f->Exit_Button.Top(), 2) << "the toolbar at rest";
   EXPECT_FALSE(f->Line_Image.GetPicture().Empty());
-  EXPECT_EQ(ListMode, "START");
-  EXPECT_EQ(f->CurrentGreekMode(), 0);
+  EXPECT_EQ(ListMode, FillMode::Start);
+  EXPECT_EQ(f->CurrentLanguage(), Language::English);
   EXPECT_TRUE(f->Entry_Text.Focused());
   EXPECT_EQ(f->Entries_List.Count(), 0);
   EXPECT_EQ(EnglishIndex[1].Headword.Str(), "A");
@@ -152,11 +152,11 @@ TEST_F(Velmor, TypingListsAtEveryKeystrokeAndShowsAnExactHeadword) {
   for (const Case& c : cases) {
     Retype(*f, c.typed);
     const std::string what = f->Entry_Text.Text();
-    EXPECT_EQ(f->CurrentGreekMode(), c.greek) << what;
+    EXPECT_EQ(f->CurrentLanguage() == Language::Greek, c.greek) << what;
     ASSERT_GT(f->Entries_List.Count(), 0) << "case " << (&c - cases);
     EXPECT_EQ(f->Entries_List.Item(0), c.first) << what;
     if (c.count >= 0) { EXPECT_EQ(f->Entries_List.Count(), c.count) << what; }
-    EXPECT_EQ(f->EntryIndexesList().Count(), static_cast<size_t>(f->Entries_List.Count()));
+    EXPECT_EQ(f->EntryPositions().size(), static_cast<size_t>(f->Entries_List.Count()));
     EXPECT_EQ(f->Entries_List.ItemIndex(), 0);
     if (c.shown) {
       EXPECT_EQ(f->Entry_Label.Text(), Record(*f, 0).Headword.Str()) << what;
@@ -223,46 +223,78 @@ TEST_F(Velmor, EnterListsAgainWithoutShowingAndTheKeysWalkTheList) {
   f->Hide();
 }
 
-// The item of the subject-field list whose field the first English entry with a field of its own has.
-int UsedFieldItem() {
-  int item = 0;
-  for (int32_t row = 1; row <= AbbreviationCount; ++row) {
-    if (!Abbreviations[row].SubjectField) continue;
-    ++item;
-    for (int32_t p = 1; EnglishIndex[p].Number != 0; ++p)
-      if (EnglishIndex[p].Category == Abbreviations[row].Code.View()) return item;
+// Small indexes in place of the loaded ones: filler records that no query finds, with the
+// entries that the search cases list at chosen positions (the letter tables' starts included).
+struct FixtureEntry {
+  bool greek;
+  int32_t position;
+  const char* headword;
+  bool field;  // carries the subject field of the case table
+};
+void UseFixtureIndexes(const std::vector<FixtureEntry>& entries, const std::string& code) {
+  for (Index* index : {&EnglishIndex, &GreekIndex}) {
+    const int32_t count = index == &EnglishIndex ? EnglishEntryCount : GreekEntryCount;
+    index->assign(IndexSlots, IndexRecord{});
+    for (int32_t p = 1; p <= count; ++p) {
+      (*index)[p].Number = static_cast<uint16_t>(p);
+      (*index)[p].Headword.Assign("~");
+      (*index)[p].Origin = 'L';
+    }
   }
-  return 0;
+  for (const FixtureEntry& e : entries) {
+    IndexRecord& r = (e.greek ? GreekIndex : EnglishIndex)[e.position];
+    r.Headword.Assign(e.headword);
+    r.Category.Assign(e.field ? code : "");
+  }
+}
+
+// The code of the first row the dialog offers as a subject field (its item 1).
+std::string FirstFieldCode() {
+  for (int32_t row = 1; row <= AbbreviationCount; ++row)
+    if (Abbreviations[row].SubjectField) return Abbreviations[row].Code.Str();
+  return {};
 }
 
 TEST_F(Velmor, TheSearchDialogRunsEachModeOfItsTable) {
   auto f = Open();
-  const int used = UsedFieldItem();
-  ASSERT_GT(used, 0);
+  const std::string code = FirstFieldCode();
+  ASSERT_FALSE(code.empty());
+  const int32_t c = EnglishLetterStart['c' - 'a'].First, e = EnglishLetterStart['e' - 'a'].First;
+  const int32_t r = EnglishLetterStart['r' - 'a'].First, z = EnglishLetterStart['z' - 'a'].First;
+  UseFixtureIndexes({{false, 3, "abacus", true},      {false, 4, "ably", false},
+                     {false, 5, "abjectly", false},   {false, 6, "badly", false},
+                     {false, 10, "catapult", false},  // before the letter table's start of "c"
+                     {false, c, "cat", false},        {false, c + 1, "catalog", true},
+                     {false, c + 2, "biology", false}, {false, e, "eurhythmy", false},
+                     {false, e + 1, "ecologist", false}, {false, r, "rhythm", false},
+                     {false, r + 1, "rhythmic", false}, {false, z, "zoology", false},
+                     {true, 100, "άνθρωπος", true},   {true, 101, "ανθρωπιά", false},
+                     {true, 102, "ανθρώπινος", false}, {true, 103, "θρόνος", false}},
+                    code);
   struct Case {
     const char* start;
     const char* contain;
     const char* end;
-    int field;  // item of the subject-field list, 0 none
+    bool field;  // the first subject field chosen, else none
     bool ok;
     const char* box;  // the search box afterwards
-    const char* mode; // what the list must satisfy
+    Lines listed;
+    Language language;
   };
   const Case cases[] = {
-      {"cat", "", "", 0, false, "xyz", "unchanged"},
-      {"", "", "", 0, true, "", "empty"},
-      {"cat", "", "", 0, true, "cat", "START"},
-      {"", "ythm", "", 0, true, "ythm", "CONTAIN"},
-      {"", "", "ology", 0, true, "ology", "END"},
-      {"ab", "", "ly", 0, true, "", "MULTI"},
-      {"", "ΘΡΩ", "ος", 0, true, "", "MULTI"},
-      {"", "", "", used, true, "", "SHORTCUT"},
-      {"a", "", "", used, true, "a", "START"},
+      {"cat", "", "", false, false, "xyz", {}, Language::English},  // cancelled: the list stays
+      {"", "", "", false, true, "", {}, Language::English},
+      {"cat", "", "", false, true, "cat", {"cat", "catalog"}, Language::English},
+      {"", "ythm", "", false, true, "ythm", {"eurhythmy", "rhythm", "rhythmic"}, Language::English},
+      {"", "", "ology", false, true, "ology", {"biology", "zoology"}, Language::English},
+      {"ab", "", "ly", false, true, "", {"ably", "abjectly"}, Language::English},
+      {"", "ΘΡΩ", "ος", false, true, "", {"άνθρωπος", "ανθρώπινος"}, Language::Greek},
+      {"", "", "", true, true, "", {"abacus", "catalog", "άνθρωπος"}, Language::English},
+      {"a", "", "", true, true, "a", {"abacus"}, Language::English},
   };
-  for (const Case& c : cases) {
+  for (const Case& k : cases) {
     Retype(*f, L"xyz");
-    const int before = f->Entries_List.Count();
-    std::string category;
+    const Lines before = f->Entries_List.Items();
     int fields = 0;
     ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
       auto* d = dynamic_cast<TSearchForm*>(o.form);
@@ -272,53 +304,31 @@ TEST_F(Velmor, TheSearchDialogRunsEachModeOfItsTable) {
       EXPECT_EQ(d->ShortCuts_Combo.Item(0), "");
       EXPECT_EQ(d->ShortCuts_Combo.ItemIndex(), 0);
       fields = d->ShortCuts_Combo.Count() - 1;
-      d->Start_Edit.SetText(c.start);
-      d->Contain_edit.SetText(c.contain);
-      d->End_Edit.SetText(c.end);
-      d->ShortCuts_Combo.SetItemIndex(c.field);
-      (c.ok ? d->BitBtn1 : d->BitBtn2).Click();
+      d->Start_Edit.SetText(k.start);
+      d->Contain_edit.SetText(k.contain);
+      d->End_Edit.SetText(k.end);
+      d->ShortCuts_Combo.SetItemIndex(k.field ? 1 : 0);
+      (k.ok ? d->BitBtn1 : d->BitBtn2).Click();
     });
     f->Search_Button.Click();
     ui::Application::Get().SetDialogHook(nullptr);
-    const std::string what = std::string(c.start) + "/" + c.contain + "/" + c.end + "/" + std::to_string(c.field);
+    const std::string what = std::string(k.start) + "/" + k.contain + "/" + k.end + "/" + (k.field ? code : "");
     EXPECT_EQ(fields, 150) << "the rows flagged as subject fields";
-    EXPECT_EQ(f->Entry_Text.Text(), c.box) << what;
+    EXPECT_EQ(f->Entry_Text.Text(), k.box) << what;
     EXPECT_TRUE(f->Entry_Text.Focused());
-    const std::string mode = c.mode;
-    if (mode == "unchanged") {
-      EXPECT_EQ(f->Entries_List.Count(), before);
+    if (!k.ok) {
+      EXPECT_EQ(f->Entries_List.Items(), before) << what;
       continue;
     }
-    if (mode == "empty") {
-      EXPECT_EQ(f->Entries_List.Count(), 0);
-      continue;
-    }
-    ASSERT_GT(f->Entries_List.Count(), 0) << "case " << (&c - cases);
+    EXPECT_EQ(f->Entries_List.Items(), k.listed) << what;
+    EXPECT_EQ(f->EntryPositions().size(), k.listed.size()) << what;
+    if (k.listed.empty()) continue;
     EXPECT_EQ(f->Entries_List.ItemIndex(), 0);
     EXPECT_EQ(f->Description_Text.Text(), "") << "a fill shows no entry";
-    for (int i = 0; i < f->Entries_List.Count(); ++i) {
-      const bool greek = IsGreekWord(f->Entries_List.Item(i));
-      const int32_t p = std::stoi(f->EntryIndexesList().Lines[i]);
-      const std::string key = HeadwordKey(Record(*f, i), greek, true);
-      auto has = [&](const char* part) { return key.find(PrepareQuery(part, greek)) != std::string::npos; };
-      auto ends = [&](const char* part) {
-        const std::string q = PrepareQuery(part, greek);
-        return key.size() >= q.size() && key.compare(key.size() - q.size(), q.size(), q) == 0;
-      };
-      bool ok = true;
-      if (mode == "START") ok = key.rfind(PrepareQuery(c.start, greek), 0) == 0;
-      if (mode == "CONTAIN") ok = has(c.contain);
-      if (mode == "END") ok = ends(c.end);
-      if (mode == "MULTI") ok = (!*c.start || key.rfind(PrepareQuery(c.start, greek), 0) == 0) &&
-                                (!*c.contain || has(c.contain)) && (!*c.end || ends(c.end));
-      if (c.field) ok = ok && HasCategory(p, greek ? "G" : "E", SearchCategory);
-      if (!ok) {
-        ADD_FAILURE() << what << ": " << f->Entries_List.Item(i);
-        break;
-      }
-    }
-    if (c.field) { EXPECT_FALSE(SearchCategory.empty()); }
-    if (mode == "MULTI") { EXPECT_EQ(f->CurrentGreekMode(), IsGreekWord(*c.start ? c.start : c.contain) ? 1 : 0); }
+    for (size_t i = 0; i < k.listed.size(); ++i)
+      EXPECT_EQ(Record(*f, static_cast<int>(i)).Headword.Str(), k.listed[i]) << what << ": the position listed";
+    EXPECT_EQ(SearchCategory, k.field ? code : "") << what;
+    EXPECT_EQ(f->CurrentLanguage(), k.language) << what;
   }
   f->Hide();
 }
@@ -330,7 +340,7 @@ TEST_F(Velmor, TheHiddenButtonListsTheEnglishHeadwords) {
   EXPECT_EQ(f->Entry_Text.Text(), "");
   EXPECT_EQ(f->Entries_List.Count(), 32736);
   EXPECT_EQ(f->Entries_List.Item(0), "A");
-  EXPECT_EQ(f->EntryIndexesList().Lines.back(), "32736");
+  EXPECT_EQ(f->EntryPositions().back(), 32736);
   EXPECT_EQ(f->Entries_List.ItemIndex(), -1);
   f->Hide();
 }
@@ -439,7 +449,7 @@ TEST_F(Velmor, GoingBackToAGreekHeadwordThatBeginsWithDigitsShowsThatEntry) {
   f->Entry_Text.SetText("cat");
   f->Prev_Button.Click();
   EXPECT_EQ(f->Entry_Text.Text(), "26 Δεκεμβρίου");
-  EXPECT_EQ(f->CurrentGreekMode(), 1);
+  EXPECT_EQ(f->CurrentLanguage(), Language::Greek);
   EXPECT_EQ(f->Entry_Label.Text(), "26 Δεκεμβρίου");
   EXPECT_EQ(f->Description_Text.Text(), text);
   EXPECT_EQ(Captions(f->NextMenu), (Lines{"cat"}));
@@ -453,7 +463,7 @@ TEST_F(Velmor, TheBackHistoryHoldsFifteenEntries) {
   ASSERT_EQ(f->PrevMenu.Count(), 15);
   EXPECT_EQ(f->PrevMenu.Item(0).Caption, f->Entries_List.Item(17));
   EXPECT_EQ(f->PrevMenu.Item(14).Caption, f->Entries_List.Item(3));
-  EXPECT_EQ(f->PrevMenu.Item(0).Tag, std::stoi(f->EntryIndexesList().Lines[17]));
+  EXPECT_EQ(f->PrevMenu.Item(0).Tag, f->EntryPositions()[17]);
   f->Hide();
 }
 
@@ -529,9 +539,9 @@ TEST_F(Velmor, WithoutTheLinePictureTheWindowStaysEmptyButWorks) {
   auto f = Open();
   EXPECT_EQ(AppDir, s.Dir() + "\\");
   EXPECT_TRUE(f->Line_Image.GetPicture().Empty());
-  EXPECT_EQ(ListMode, "START") << "left from an earlier window of this process";
+  EXPECT_EQ(ListMode, FillMode::Start) << "left from an earlier window of this process";
   Retype(*f, L"cat");
-  EXPECT_EQ(f->EntryIndexesList().Count(), static_cast<size_t>(f->Entries_List.Count()));
+  EXPECT_EQ(f->EntryPositions().size(), static_cast<size_t>(f->Entries_List.Count()));
   f->Hide();
   rt::SetCurrentDir(Disc());
 }
@@ -599,7 +609,7 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
   if (EnglishLayout) { EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout); }
   Retype(*f, L"cat");
   f->Lang_Button.Click();
-  EXPECT_EQ(f->CurrentGreekMode(), 1);
+  EXPECT_EQ(f->CurrentLanguage(), Language::Greek);
   EXPECT_EQ(f->Entry_Text.Text(), "");
   EXPECT_EQ(f->Entries_List.Count(), 0) << "emptying the box empties the list";
   EXPECT_TRUE(f->Entry_Text.Focused());
@@ -614,7 +624,7 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
   for (const Case& c : {Case{L"\u0386\u03bb\u03c6\u03b1", 1}, Case{L"\u0390", 0}, Case{L"7\u03b1", 0},
                         Case{L"b", 0}, Case{L"\u03c9", 1}}) {
     Retype(*f, c.typed);
-    EXPECT_EQ(f->CurrentGreekMode(), c.greek) << f->Entry_Text.Text();
+    EXPECT_EQ(f->CurrentLanguage() == Language::Greek, c.greek) << f->Entry_Text.Text();
   }
   // With an empty search box the button changes only the language: emptying an empty box is no
   // change and runs no look-up, so a list made without search text stays.
@@ -624,7 +634,7 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
   ASSERT_GT(listed, 0);
   f->Lang_Button.Click();
   EXPECT_EQ(f->Entries_List.Count(), listed);
-  EXPECT_EQ(f->CurrentGreekMode(), 0);
+  EXPECT_EQ(f->CurrentLanguage(), Language::English);
   EXPECT_EQ(f->Lang_Button.Glyph().Pixel(3, 3), f->EnImage.GetPicture().Pixel(3, 3));
   if (EnglishLayout) { EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout); }
   f->Hide();

@@ -39,6 +39,17 @@ constexpr unsigned char GreekFirstLetter = 0xE1;
 constexpr unsigned char GreekFinalSigma = 0xF2;
 
 // --- records -----------------------------------------------------------------------------------
+// The widths of the text fields, as the reader stores them and the producer writes them.
+struct FieldWidth {
+  static constexpr size_t Headword = 57;
+  static constexpr size_t Key = 42;
+  static constexpr size_t Category = 15;
+  // The abbreviation table's columns: the code in 1-10, the subject-field mark in 11, the
+  // description in 12-76.
+  static constexpr size_t AbbreviationCode = 10;
+  static constexpr size_t AbbreviationDescription = 65;
+};
+
 // A text of at most N characters, stored in place so that a record is fixed-size and an array
 // of records is one block. Zero-filled it is empty.
 template <size_t N>
@@ -63,9 +74,9 @@ struct ShortString {
 // One headword of the index.
 struct IndexRecord {
   uint16_t Number;          // entry number; 0 ends the index
-  ShortString<57> Headword;
-  ShortString<42> Key;      // built-in: as stored in the index; user entry: computed at load
-  ShortString<15> Category; // a subject-field code, MultiCategory, or empty
+  ShortString<FieldWidth::Headword> Headword;
+  ShortString<FieldWidth::Key> Key;            // built-in: as stored in the index; user entry: computed at load
+  ShortString<FieldWidth::Category> Category;  // a subject-field code, MultiCategory, or empty
   char Origin;              // 'L' built-in, 'A' built-in with a user supplement, 'C' the user's own
   int32_t Offset;           // 1-based position of the text in its text file
   uint16_t Length;          // bytes of that text
@@ -75,17 +86,27 @@ struct IndexRecord {
 struct AbbreviationRecord {
   ShortString<11> Code;
   uint8_t SubjectField;  // 1 when the row names a subject field
-  ShortString<65> Description;
+  ShortString<FieldWidth::AbbreviationDescription> Description;
 };
 
 struct CategoryRecord {
   uint16_t Number;
-  ShortString<15> Code;
+  ShortString<FieldWidth::Category> Code;
 };
 
-// One line per supplemented built-in entry: 8 digits of the offset and 5 of the length of the
-// supplement in the user text file of the entry's language. The main window owns one.
-using SupplementList = std::vector<std::string>;
+// A user's supplement to a built-in entry: where its text lies in the user text file of the
+// entry's language (1-based offset, length). The main window owns the list of them.
+struct Supplement {
+  int32_t Offset = 0;
+  int32_t Length = 0;
+  friend bool operator==(const Supplement& a, const Supplement& b) {
+    return a.Offset == b.Offset && a.Length == b.Length;
+  }
+};
+using SupplementList = std::vector<Supplement>;
+
+// The two languages of the dictionary, each with its index.
+enum class Language : uint8_t { English, Greek };
 
 // --- unit variables ----------------------------------------------------------------------------
 extern std::vector<IndexRecord> EnglishIndex;  // IndexSlots records
@@ -109,9 +130,14 @@ void LoadIndexes(SupplementList& supplements);
 // AppDir + CategoryFileName into EnglishCategories and GreekCategories.
 void LoadCategories();
 
-// True when the record at `position` of the index of `language` ("E" English, else Greek)
-// carries the subject field `code`, directly or through the multi-category table.
-bool HasCategory(int32_t position, const std::string& language, const std::string& code);
+// The index array of a language.
+inline std::vector<IndexRecord>& IndexOf(Language language) {
+  return language == Language::Greek ? GreekIndex : EnglishIndex;
+}
+
+// True when the record at `position` of the index of `language` carries the subject field
+// `code`, directly or through the multi-category table.
+bool HasCategory(int32_t position, Language language, const std::string& code);
 
 // The index load with its files and the English line count given, for the tests and tools.
 struct IndexSources {

@@ -6,21 +6,28 @@
 #include <string>
 #include <vector>
 
+#include "MainData.h"
+
 // The heading of a user's supplement under a built-in text.
 inline constexpr char SupplementHeading[] = "Συμπλήρωση δική σας:";
 
-// Reads the block (1-based offset, length) of `fileName` and composes the shown text: the built-in
-// scheme when fileName is exactly DataFileName, else a user text with the category prefix in
-// front; then the supplement of `supplementFile` (0-based position) under its heading. Empty when
-// the main file cannot be read; a supplement that cannot be opened is left out with its heading.
-// A block longer than the length field could give is not read; one past the end of the file gives
-// the bytes the file holds.
-std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t length,
-                          const std::string& categoryPrefix, const std::string& supplementFile,
-                          int32_t supplementPosition, int32_t supplementLength);
+// What the display of one entry reads: its text's block (1-based offset, length) in File, and
+// the block of a supplement in SupplementFile (none when that is empty).
+struct EntryTextSource {
+  std::string File;            // DataFileName for a built-in text, else a user text file
+  int32_t Offset = 0;
+  int32_t Length = 0;
+  std::string CategoryPrefix;  // a user text's category, written in front of it
+  std::string SupplementFile;
+  Supplement Supplemented;
+};
 
-// The text without the characters up to code 32 at both ends.
-std::string TrimText(const std::string& s);
+// Reads the block of the source's file and composes the shown text: the built-in scheme when
+// File is exactly DataFileName, else a user text with the category prefix in front; then the
+// supplement under its heading. Empty when the main file cannot be read; a supplement that
+// cannot be opened is left out with its heading. A block longer than the length field could
+// give is not read; one past the end of the file gives the bytes the file holds.
+std::string ReadEntryText(const EntryTextSource& source);
 
 // True when the typed text names the stored key exactly: English trimmed and lower-cased on both
 // sides; Greek through the search key and the folding on the typed side, the folding on the key.

@@ -4,32 +4,33 @@
 #include <string_view>
 
 #include "Cp1253.h"
+#include "Text1253.h"
 #include "WendleLib.h"
 
 namespace {
 
-// The Greek letters that choose the Greek language: 34 lower-case and 33 capitals.
-constexpr char kGreekLower[] = "αβγδεζηθικλμνξοπρστυφχψωςάέήίόύώϊϋ";
-constexpr char kGreekUpper[] = "ΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏΪΫ";
-
-std::string_view LeftTrim(std::string_view s) {
-  size_t i = 0;
-  while (i < s.size() && static_cast<unsigned char>(s[i]) <= 32) ++i;
-  return s.substr(i);
-}
-
-std::string LowerAZ(std::string_view s) {
-  std::string out(s);
-  for (char& c : out)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-  return out;
-}
+using cp1253::LowerAZ;
 
 bool Passes(const CategoryTest& test, int32_t position) { return !test || test(position); }
 
-bool BeginsWith(const std::string& key, const std::string& query) {
-  return key.size() >= query.size() && key.compare(0, query.size(), query) == 0;
+// True when the record's key, lower-cased (HeadwordKey with lower), begins with the prefix: only
+// as much of the key is made as the comparison needs.
+bool KeyBeginsWith(const IndexRecord& record, bool greek, const std::string& prefix) {
+  const std::string_view headword = cp1253::TrimLeft(record.Headword.View());
+  if (!greek) {
+    if (headword.size() < prefix.size()) return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+      if (static_cast<char>(LowerAZ(static_cast<unsigned char>(headword[i]))) != prefix[i]) return false;
+    return true;
+  }
+  GreekKeyReader key(headword, 1);
+  for (char want : prefix) {
+    const int c = key.Next();
+    if (c < 0 || static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c))) != want) return false;
+  }
+  return true;
 }
+
 bool EndsWith(const std::string& key, const std::string& query) {
   return key.size() >= query.size() && key.compare(key.size() - query.size(), query.size(), query) == 0;
 }
@@ -46,16 +47,11 @@ void Scan(const Index& index, int32_t first, Keep keep, EntryListing& out) {
 
 void EntryListing::Add(std::string item, int32_t position) {
   Items.push_back(std::move(item));
-  Lines.push_back(std::to_string(position));
+  Positions.push_back(position);
   ++Count;
 }
 
-bool IsGreekLetter(unsigned char c) {
-  if (c == 0) return false;
-  const std::string_view lower(kGreekLower), upper(kGreekUpper);
-  return lower.find(static_cast<char>(c)) != std::string_view::npos ||
-         upper.find(static_cast<char>(c)) != std::string_view::npos;
-}
+bool IsGreekLetter(unsigned char c) { return cp1253::IsGreekLetter(c); }
 
 bool IsGreekWord(const std::string& word) {
   const std::string key = EnglishSearchKey(word, 1);
@@ -67,12 +63,21 @@ std::string PrepareQuery(const std::string& text, bool greek) {
 }
 
 std::string HeadwordKey(const IndexRecord& record, bool greek, bool lower) {
-  const std::string_view headword = LeftTrim(record.Headword.View());
-  if (!greek) return LowerAZ(headword);
-  std::string key = GreekSearchKey(std::string(headword), 1);
+  std::string key;
+  HeadwordKeyInto(record, greek, lower, key);
+  return key;
+}
+
+void HeadwordKeyInto(const IndexRecord& record, bool greek, bool lower, std::string& key) {
+  const std::string_view headword = cp1253::TrimLeft(record.Headword.View());
+  if (!greek) {
+    key.assign(headword);
+    for (char& c : key) c = static_cast<char>(LowerAZ(static_cast<unsigned char>(c)));
+    return;
+  }
+  GreekSearchKeyInto(headword, 1, key);
   if (lower)
     for (char& c : key) c = static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c)));
-  return key;
 }
 
 std::string ItemText(const IndexRecord& record) {
@@ -105,31 +110,40 @@ void ListStart(const Index& index, bool greek, const std::string& query, const C
     out.Count = 1;  // each pass has a count of its own
     const std::string prefix = query.substr(0, length);
     Scan(index, first, [&](const IndexRecord& r, int32_t p) {
-      return BeginsWith(HeadwordKey(r, greek, true), prefix) && Passes(test, p);
+      return KeyBeginsWith(r, greek, prefix) && Passes(test, p);
     }, out);
   }
 }
 
+namespace {
+// Every record whose whole key (not lower-cased) `match` accepts and that passes the test.
+template <class Match>
+void ScanKeys(const Index& index, bool greek, const CategoryTest& test, EntryListing& out, Match match) {
+  std::string key;
+  Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
+    HeadwordKeyInto(r, greek, false, key);
+    return match(key) && Passes(test, p);
+  }, out);
+}
+}  // namespace
+
 void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
                  EntryListing& out) {
-  Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    return HeadwordKey(r, greek, false).find(query) != std::string::npos && Passes(test, p);
-  }, out);
+  ScanKeys(index, greek, test, out, [&](const std::string& key) { return key.find(query) != std::string::npos; });
 }
 
 void ListEnd(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
              EntryListing& out) {
-  Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    return EndsWith(HeadwordKey(r, greek, false), query) && Passes(test, p);
-  }, out);
+  ScanKeys(index, greek, test, out, [&](const std::string& key) { return EndsWith(key, query); });
 }
 
 void ListMulti(const Index& index, bool greek, const std::string& start, const std::string& contain,
                const std::string& end, const CategoryTest& test, EntryListing& out) {
+  std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    if (!start.empty() && !BeginsWith(HeadwordKey(r, greek, true), start)) return false;
+    if (!start.empty() && !KeyBeginsWith(r, greek, start)) return false;
     if (!contain.empty() || !end.empty()) {
-      const std::string key = HeadwordKey(r, greek, false);
+      HeadwordKeyInto(r, greek, false, key);
       if (!contain.empty() && key.find(contain) == std::string::npos) return false;
       if (!end.empty() && !EndsWith(key, end)) return false;
     }
@@ -152,8 +166,6 @@ void ListUserEntries(const Index& english, const Index& greek, EntryListing& out
 void ListWholeEnglish(const Index& english, EntryListing& out) {
   const int32_t end = std::min(IndexEnd(english), EnglishEntryCount + 1);
   for (int32_t p = 1; p < end && !out.Full(); ++p) {
-    out.Items.push_back(english[p].Headword.Str());
-    out.Lines.push_back(std::to_string(p));
-    ++out.Count;
+    out.Add(english[p].Headword.Str(), p);
   }
 }

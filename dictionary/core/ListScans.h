@@ -9,11 +9,14 @@
 
 #include "MainData.h"
 
-// What a fill lists: the item texts of the entry list and, beside each, the record's position
-// in decimal (the lines of the main window's EntryIndexes).
+// The list modes of a fill.
+enum class FillMode { Start, Contain, End, Specific, Multi, Shortcut };
+
+// What a fill lists: the item texts of the entry list and, beside each, the record's index
+// position (the main window's EntryIndexes).
 struct EntryListing {
   std::vector<std::string> Items;
-  std::vector<std::string> Lines;
+  std::vector<int32_t> Positions;
   // Counts from 1; a record is examined only while the count is below this.
   static constexpr int32_t CountLimit = 32737;
   int32_t Count = 1;
@@ -34,6 +37,8 @@ using CategoryTest = std::function<bool(int32_t position)>;
 bool IsGreekLetter(unsigned char c);
 // True when the English search key of the word (leading digits dropped) begins with a Greek letter.
 bool IsGreekWord(const std::string& word);
+// The language whose index holds a word's entry, by IsGreekWord.
+inline Language LanguageOf(const std::string& word) { return IsGreekWord(word) ? Language::Greek : Language::English; }
 
 // --- keys --------------------------------------------------------------------------------------
 // The query made from the search box's trimmed text: English A-Z lower-cased; Greek its Greek
@@ -42,6 +47,8 @@ std::string PrepareQuery(const std::string& text, bool greek);
 // The key a scan compares with a query: the headword without its leading blanks, A-Z lower-cased
 // (English), or its Greek search key (leading digits dropped), lower-cased when `lower`.
 std::string HeadwordKey(const IndexRecord& record, bool greek, bool lower);
+// The same key written into `key` (its room reused), for the scans that make one per record.
+void HeadwordKeyInto(const IndexRecord& record, bool greek, bool lower, std::string& key);
 // The headword, and " *" after it for an entry of the user's own.
 std::string ItemText(const IndexRecord& record);
 // The position after the last record: the first from position 1 with number 0, at most the last slot.

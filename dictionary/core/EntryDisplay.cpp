@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string_view>
 
-#include "Cp1253.h"
 #include "Files.h"
+#include "Text1253.h"
 #include "WendleLib.h"
 
 namespace {
@@ -21,51 +21,33 @@ std::string ReadBlock(rt::ByteFile& file, int32_t position, int32_t length) {
   return buffer;
 }
 
-std::string TrimSpan(const std::string& s) {
-  size_t b = 0, e = s.size();
-  while (b < e && static_cast<unsigned char>(s[b]) <= 32) ++b;
-  while (e > b && static_cast<unsigned char>(s[e - 1]) <= 32) --e;
-  return s.substr(b, e - b);
-}
-
-// Lower case by the code page's rules, as the typed text and the key are compared.
-std::string Lower(std::string s) {
-  for (char& c : s) c = static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c)));
-  return s;
-}
-
-bool IsPickLetter(unsigned char c) {
-  static const std::string_view letters =
-      "-αβγδεζηθικλμνξοπρστυφχψωάέήίόύώςΑΒΓΔΕΖΗΘΙΚΛΜΝΞΟΠΡΣΤΥΦΧΨΩΆΈΉΊΌΎΏ";
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || letters.find(static_cast<char>(c)) != std::string_view::npos;
-}
+using cp1253::IsPickLetter;
+using cp1253::LowerCodePage;
+using cp1253::Trim;
 
 }  // namespace
 
-std::string TrimText(const std::string& s) { return TrimSpan(s); }
-
-std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t length,
-                          const std::string& categoryPrefix, const std::string& supplementFile,
-                          int32_t supplementPosition, int32_t supplementLength) {
+std::string ReadEntryText(const EntryTextSource& source) {
   try {
-    rt::ByteFile main = rt::ByteFile::OpenRead(fileName);
+    rt::ByteFile main = rt::ByteFile::OpenRead(source.File);
     rt::ByteFile supplement;
-    if (!supplementFile.empty()) {
+    if (!source.SupplementFile.empty()) {
       try {
-        supplement = rt::ByteFile::OpenRead(supplementFile);
+        supplement = rt::ByteFile::OpenRead(source.SupplementFile);
       } catch (const rt::IoError&) {
       }
     }
-    std::string text = ReadBlock(main, offset - 1, length);
-    if (fileName == DataFileName) {
-      text = UnscrambleBlock(offset, text);
+    std::string text = ReadBlock(main, source.Offset - 1, source.Length);
+    if (source.File == DataFileName) {
+      text = UnscrambleBlock(source.Offset, text);
     } else {
       text = ScrambleText(text, 1);
-      if (!categoryPrefix.empty()) text = categoryPrefix + "\r\n" + text;
+      if (!source.CategoryPrefix.empty()) text = source.CategoryPrefix + "\r\n" + text;
     }
     if (supplement.IsOpen()) {
+      const Supplement& s = source.Supplemented;
       text += std::string("\r\n\r\n") + SupplementHeading + "\r\n";
-      text += ScrambleText(ReadBlock(supplement, supplementPosition, supplementLength), 1) + "\r\n";
+      text += ScrambleText(ReadBlock(supplement, s.Offset - 1, s.Length), 1) + "\r\n";
       supplement.Close();
     }
     main.Close();
@@ -76,8 +58,8 @@ std::string ReadEntryText(const std::string& fileName, int32_t offset, int32_t l
 }
 
 bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, bool greek) {
-  if (!greek) return Lower(TrimSpan(typed)) == Lower(storedKey);
-  return FoldGreek(TrimSpan(GreekSearchKey(typed, 1))) == FoldGreek(storedKey);
+  if (!greek) return LowerCodePage(Trim(typed)) == LowerCodePage(storedKey);
+  return FoldGreek(Trim(GreekSearchKey(typed, 1))) == FoldGreek(storedKey);
 }
 
 int32_t ListKeySelection(uint16_t key, int32_t selection, int32_t count, int32_t page) {
@@ -93,7 +75,7 @@ int32_t ListKeySelection(uint16_t key, int32_t selection, int32_t count, int32_t
 }
 
 std::string PickWord(const std::string& selection) {
-  const std::string s(selection.c_str());  // up to a NUL
+  const std::string s = cp1253::UpToNul(selection);
   size_t b = 0;
   while (b < s.size() && !IsPickLetter(static_cast<unsigned char>(s[b]))) ++b;
   size_t e = b;

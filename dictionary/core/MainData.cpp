@@ -5,6 +5,7 @@
 
 #include "Files.h"
 #include "Folders.h"
+#include "Text1253.h"
 #include "WendleLib.h"
 
 const LetterRange EnglishLetterStart[26] = {
@@ -38,22 +39,14 @@ class BadField : public std::runtime_error {
   BadField() : std::runtime_error("bad field") {}
 };
 
-bool IsBlankOrControl(char c) { return static_cast<unsigned char>(c) <= 32; }
-
 // Columns from..to (1-based, inclusive) of a line, as far as the line reaches.
 std::string_view Columns(std::string_view line, size_t from, size_t to) {
   if (from > line.size()) return {};
   return line.substr(from - 1, std::min(to, line.size()) - (from - 1));
 }
 
-std::string_view TrimRight(std::string_view s) {
-  while (!s.empty() && IsBlankOrControl(s.back())) s.remove_suffix(1);
-  return s;
-}
-std::string_view Trim(std::string_view s) {
-  while (!s.empty() && IsBlankOrControl(s.front())) s.remove_prefix(1);
-  return TrimRight(s);
-}
+using cp1253::TrimRight;
+constexpr auto Trim = cp1253::TrimView;
 
 // A decimal integer: leading blanks, then at least one digit and nothing else. It must fit
 // `max`, the width of the field it goes to.
@@ -179,10 +172,10 @@ class SectionLoad {
       r.Length = length;
       return;
     }
-    Decimal(Columns(line, 91, 98), kInt);
-    Decimal(Columns(line, 99, 103), kWord);
+    const int32_t offset = Decimal(Columns(line, 91, 98), kInt);
+    const int32_t length = Decimal(Columns(line, 99, 103), kWord);
     if (b == 0) return;  // a supplement of no entry
-    supplements_.emplace_back(Columns(line, 91, 103));
+    supplements_.push_back({offset, length});
     index_[b].Origin = 'A';
     index_[b].SupplementIndex = static_cast<int32_t>(supplements_.size() - 1);
   }
@@ -228,9 +221,10 @@ void LoadAbbreviationsFrom(const std::string& path) {
     for (int32_t i = 1; i <= AbbreviationCount && !f.Eof(); ++i) {
       const std::string line = f.ReadLine();
       AbbreviationRecord& r = Abbreviations[i];
-      r.Code.Assign(Trim(Columns(line, 1, 10)));
-      r.SubjectField = line.size() >= 11 && static_cast<unsigned char>(line[10]) == 0xCD;
-      r.Description.Assign(Trim(Columns(line, 12, 76)));
+      constexpr size_t mark = FieldWidth::AbbreviationCode + 1;
+      r.Code.Assign(Trim(Columns(line, 1, FieldWidth::AbbreviationCode)));
+      r.SubjectField = line.size() >= mark && static_cast<unsigned char>(line[mark - 1]) == 0xCD;
+      r.Description.Assign(Trim(Columns(line, mark + 1, mark + FieldWidth::AbbreviationDescription)));
     }
   } catch (...) {
   }
@@ -249,7 +243,7 @@ void LoadCategoriesFrom(const std::string& path) {
     // file closes with an empty line after its last row.
     while (!f.Eof()) {
       const int32_t number = Decimal(Trim(Columns(line, 1, 5)), kWord);
-      const std::string code = UnscrambleLine(number, std::string(Columns(line, 7, 21)));
+      const std::string code = UnscrambleLine(number, std::string(Columns(line, 7, 6 + FieldWidth::Category)));
       const bool english = line.size() >= 6 && line[5] == 'E';
       std::vector<CategoryRecord>& table = english ? EnglishCategories : GreekCategories;
       int32_t& row = english ? e : g;
@@ -266,22 +260,18 @@ void LoadCategoriesFrom(const std::string& path) {
 
 void LoadCategories() { LoadCategoriesFrom(AppDir + CategoryFileName); }
 
-bool HasCategory(int32_t position, const std::string& language, const std::string& code) {
-  try {
-    const bool english = language == "E";
-    const std::vector<IndexRecord>& index = english ? EnglishIndex : GreekIndex;
-    if (position < 0 || position >= static_cast<int32_t>(index.size())) return false;
-    const IndexRecord& r = index[position];
-    if (r.Category.Empty()) return false;
-    if (r.Category == code) return true;
-    if (r.Category != MultiCategory) return false;
-    const std::vector<CategoryRecord>& table = english ? EnglishCategories : GreekCategories;
-    const int32_t capacity = english ? EnglishCategoryCount : GreekCategoryCount;
-    const int32_t last = std::min<int32_t>(capacity, static_cast<int32_t>(table.size()) - 1);
-    for (int32_t row = 1; row <= last && table[row].Number <= r.Number; ++row)
-      if (table[row].Number == r.Number && table[row].Code == code) return true;
-    return false;
-  } catch (...) {
-    return false;
-  }
+bool HasCategory(int32_t position, Language language, const std::string& code) {
+  const bool english = language == Language::English;
+  const std::vector<IndexRecord>& index = english ? EnglishIndex : GreekIndex;
+  if (position < 0 || position >= static_cast<int32_t>(index.size())) return false;
+  const IndexRecord& r = index[position];
+  if (r.Category.Empty()) return false;
+  if (r.Category == code) return true;
+  if (r.Category != MultiCategory) return false;
+  const std::vector<CategoryRecord>& table = english ? EnglishCategories : GreekCategories;
+  const int32_t capacity = english ? EnglishCategoryCount : GreekCategoryCount;
+  const int32_t last = std::min<int32_t>(capacity, static_cast<int32_t>(table.size()) - 1);
+  for (int32_t row = 1; row <= last && table[row].Number <= r.Number; ++row)
+    if (table[row].Number == r.Number && table[row].Code == code) return true;
+  return false;
 }

@@ -1,0 +1,134 @@
+#include "MainHistory.h"
+
+#include "Guards.h"
+#include "Main.h"
+
+namespace {
+
+void RemoveItem(History& h, const HistoryItem& item) {
+  const int32_t at = h.Find(item);
+  if (at >= 0) h.RemoveAt(static_cast<size_t>(at));
+}
+
+// A step through the history: the menus wait for its end.
+class Step {
+ public:
+  explicit Step(bool& stepping) : stepping_(stepping) { stepping_ = true; }
+  ~Step() { stepping_ = false; }
+  Step(const Step&) = delete;
+  Step& operator=(const Step&) = delete;
+
+ private:
+  bool& stepping_;
+};
+
+}  // namespace
+
+void MainHistory::RecordShown(const HistoryItem& left) {
+  back_.Record(left);
+  recordedLast_ = true;
+  Changed(true, false);
+}
+
+void MainHistory::ClearForward() {
+  if (forward_.Empty()) return;
+  forward_.Clear();
+  Changed(false, true);
+}
+
+void MainHistory::Changed(bool back, bool forward) {
+  backChanged_ = backChanged_ || back;
+  forwardChanged_ = forwardChanged_ || forward;
+  if (!stepping_) ShowMenus();
+}
+
+void MainHistory::ShowMenus() {
+  if (backChanged_) {
+    form_.PrevMenu.Clear();
+    for (const HistoryItem& h : back_.Items())
+      form_.PrevMenu.Add(h.Caption, h.Tag, ui::Handler(&form_, &TMainLex::PrevMenuClick));
+  }
+  if (forwardChanged_) {
+    form_.NextMenu.Clear();
+    for (const HistoryItem& h : forward_.Items())
+      form_.NextMenu.Add(h.Caption, h.Tag, ui::Handler(&form_, &TMainLex::NextMenuClick));
+  }
+  backChanged_ = forwardChanged_ = false;
+}
+
+bool MainHistory::GoTo(const HistoryItem& item) {
+  recordedLast_ = false;
+  {
+    FlagOn suppress(form_.SuppressTextChange);
+    form_.Entry_Text.SetText(item.Caption);
+  }
+  // The caption's language chooses the index, as it did when the entry was recorded.
+  form_.SetLanguage(LanguageOf(item.Caption));
+  form_.FillEntriesList(FillMode::Specific, item.Tag, CategoryFilter, false);
+  return recordedLast_;
+}
+
+void MainHistory::StepBack() {
+  if (back_.Empty()) return;
+  {
+    Step step(stepping_);
+    const HistoryItem target = back_.Front();
+    const HistoryItem left{form_.LastShownText, form_.LastShownIndex};
+    const bool recorded = GoTo(target);
+    if (recorded) {
+      // The record of the entry left moves to the front of the forward history.
+      forward_.PushFront(left);
+      back_.RemoveAt(0);
+    }
+    // The item gone back to goes, unless the display's record replaced it (the same position).
+    if (!(recorded && left.Tag == target.Tag)) RemoveItem(back_, target);
+    backChanged_ = forwardChanged_ = true;
+  }
+  ShowMenus();
+}
+
+void MainHistory::StepForward() {
+  if (forward_.Empty()) return;
+  {
+    Step step(stepping_);
+    const HistoryItem target = forward_.Front();
+    GoTo(target);
+    forward_.RemoveAt(0);
+    backChanged_ = forwardChanged_ = true;
+  }
+  ShowMenus();
+}
+
+void MainHistory::GoBackTo(const HistoryItem& target) {
+  {
+    Step step(stepping_);
+    const HistoryItem left{form_.LastShownText, form_.LastShownIndex};
+    const bool recorded = GoTo(target);
+    // The chosen item goes, unless the display's record replaced it (the same position): then
+    // the new record in front must stay.
+    if (!(recorded && left.Tag == target.Tag)) RemoveItem(back_, target);
+    forward_.Clear();
+    backChanged_ = forwardChanged_ = true;
+  }
+  ShowMenus();
+}
+
+void MainHistory::GoForwardTo(const HistoryItem& target) {
+  {
+    Step step(stepping_);
+    GoTo(target);
+    forward_.Clear();
+    backChanged_ = forwardChanged_ = true;
+  }
+  ShowMenus();
+}
+
+void MainHistory::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) {
+  RECT outer;
+  GetWindowRect(form_.Handle(), &outer);
+  menu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
+}
+
+void MainHistory::PopupBack() { PopupUnder(form_.PrevMenu, form_.Prev_Button); }
+
+void MainHistory::PopupForward() { PopupUnder(form_.NextMenu, form_.Next_Button); }

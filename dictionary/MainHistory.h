@@ -1,0 +1,41 @@
+// The main window's back and forward history: the two lists, the menus that show them, and the
+// steps through them (the buttons, the menus' items, the menus popped up under their buttons).
+// Every change of a list rebuilds its menu once; a step rebuilds them once at its end.
+#pragma once
+#include "EntryDisplay.h"
+#include "MainConcern.h"
+#include "PopupMenu.h"
+
+class MainHistory : public MainConcern {
+ public:
+  using MainConcern::MainConcern;
+
+  const History& Back() const { return back_; }
+  const History& Forward() const { return forward_; }
+
+  // The display's record of the entry it replaced.
+  void RecordShown(const HistoryItem& left);
+  // A new look-up or list: the forward history is emptied.
+  void ClearForward();
+
+  void StepBack();
+  void StepForward();
+  void GoBackTo(const HistoryItem& item);
+  void GoForwardTo(const HistoryItem& item);
+  void PopupBack();
+  void PopupForward();
+
+ private:
+  // The item's caption into the search box without a look-up, then its one entry listed and
+  // shown. True when the display recorded the entry it left.
+  bool GoTo(const HistoryItem& item);
+  void Changed(bool back, bool forward);
+  void ShowMenus();
+  void PopupUnder(ui::PopupMenu& menu, const ui::Control& button);
+
+  History back_{BackHistoryLimit};
+  History forward_;
+  bool recordedLast_ = false;  // the last display recorded the entry it replaced
+  bool stepping_ = false;      // a step runs: the menus are rebuilt at its end
+  bool backChanged_ = false, forwardChanged_ = false;
+};

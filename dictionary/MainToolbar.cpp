@@ -1,0 +1,77 @@
+#include "MainToolbar.h"
+
+#include "Main.h"
+
+namespace L = forms::MainLex;
+
+namespace {
+
+using ButtonHandler = void (TMainLex::*)(ui::Control&);
+
+// The window's members for each group of the layout's table, and the handlers of their clicks
+// (null: a click does nothing).
+struct GroupMembers {
+  ui::BitBtn TMainLex::*main;
+  ui::BitBtn TMainLex::*menu;
+  ButtonHandler click;
+  ButtonHandler menuClick;
+};
+const GroupMembers kMembers[L::kToolCount] = {
+    {&TMainLex::Lang_Button, nullptr, &TMainLex::Lang_ButtonClick, nullptr},
+    {&TMainLex::Prev_Button, &TMainLex::PrevMenu_Button, &TMainLex::Prev_ButtonClick, &TMainLex::PrevMenu_ButtonClick},
+    {&TMainLex::Next_Button, &TMainLex::NextMenu_Button, &TMainLex::Next_ButtonClick, &TMainLex::NextMenu_ButtonClick},
+    {&TMainLex::Copy_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::Paste_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::Print_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::Search_Button, nullptr, &TMainLex::Search_ButtonClick, nullptr},
+    {&TMainLex::DescrSearch_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::AutoTranslate_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::CustomEntries_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::ShortCuts_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::Help_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::Pin_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::Exit_Button, nullptr, nullptr, nullptr},
+};
+
+void Bind(ui::BitBtn& button, TMainLex& form, ButtonHandler handler) {
+  if (handler) button.OnClick = ui::Handler(&form, handler);
+}
+
+}  // namespace
+
+MainToolbar::MainToolbar(TMainLex& form) {
+  for (int k = 0; k < L::kToolCount; ++k) {
+    const GroupMembers& m = kMembers[k];
+    groups_[k] = {&(form.*m.main), m.menu ? &(form.*m.menu) : nullptr};
+    Bind(*groups_[k].main, form, m.click);
+    if (groups_[k].menu) Bind(*groups_[k].menu, form, m.menuClick);
+  }
+}
+
+void MainToolbar::LoadGlyphs() {
+  for (int k = 0; k < L::kToolCount; ++k) {
+    groups_[k].main->LoadGlyphFromResource(L::kToolbar[k].main.glyph);
+    if (groups_[k].menu) groups_[k].menu->LoadGlyphFromResource(L::kToolbar[k].menu.glyph);
+  }
+}
+
+void MainToolbar::Highlight(int n) {
+  for (int k = 0; k < L::kToolCount; ++k) {
+    const L::ToolGroup& bounds = L::kToolbar[k];
+    ui::BitBtn& main = *groups_[k].main;
+    ui::BitBtn* menu = groups_[k].menu;
+    const bool raised = main.Top() == bounds.main.rest.top - 1;
+    if (k + 1 == n) {
+      if (main.Top() != bounds.main.rest.top) continue;
+      main.SetBounds(bounds.RaisedMain());
+      main.BringToFront();
+      if (menu) {
+        menu->SetBounds(bounds.RaisedMenu());
+        menu->BringToFront();
+      }
+    } else if (raised || n == -1) {
+      main.SetBounds(bounds.main.rest);
+      if (menu) menu->SetBounds(bounds.menu.rest);
+    }
+  }
+}
