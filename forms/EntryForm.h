@@ -32,7 +32,7 @@ inline ui::Props EntryImage() { return ui::Props("EntryImage").At(0, 0, 750, 470
 inline ui::Props DorvImage1() {
   return ui::Props("DorvImage1").At(4, 6, 333, 57).Hint("Παρουσίαση Εκδόσεων Dorvaki", true);
 }
-inline ui::Props EntryLineImage() { return ui::Props("EntryLineImage").At(0, 64, 750, 2).Anchored({true, true, true, false}); }
+inline ui::Props EntryLineImage() { return ui::Props("EntryLineImage").At(0, 64, 750, 2).Anchored(ui::Anchors().Right()); }
 inline ui::Props DorvTitle() {
   return ui::Props("DorvTitle").At(4, 88, 201, 16).WithColor(ui::clNavy)
       .WithFont(ui::Font().Face("Tahoma").Points(8).Bold().TextColor(ui::clWindow)).Hidden();

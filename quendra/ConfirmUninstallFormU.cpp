@@ -7,7 +7,7 @@ namespace L = forms::ConfirmUninstall;
 TConfirmUninstallForm::TConfirmUninstallForm()
     : Form(L::Layout()),
       Image1(this, L::Image1()),
-      Memo1(this, L::Memo1(), {true, true, false, false, false, false, ui::Align::Left}),
+      Memo1(this, L::Memo1(), ui::Memo::Options().ReadOnly().Border(false).WantReturns(false)),
       BitBtn1(this, L::BitBtn1(), ui::BitBtnKind::OK),
       BitBtn2(this, L::BitBtn2(), ui::BitBtnKind::Cancel) {
   Image1.Transparent = true;

@@ -69,7 +69,7 @@ TEntryForm::TEntryForm()
       MenuImage1(this, L::MenuImage(1)), MenuImage2(this, L::MenuImage(2)), MenuImage3(this, L::MenuImage(3)),
       MenuImage4(this, L::MenuImage(4)), MenuImage5(this, L::MenuImage(5)), MenuImage6(this, L::MenuImage(6)),
       MenuImage7(this, L::MenuImage(7)), MenuImage8(this, L::MenuImage(8)), MenuImage9(this, L::MenuImage(9)),
-      PresRTF(this, L::PresRTF(), {true, true, false, true}),
+      PresRTF(this, L::PresRTF(), ui::RichEdit::Options()),
       PresImage(this, L::PresImage()),
       InstallImage(this, L::InstallImage()),
       InstallLabel(this, L::InstallLabel()),
