@@ -16,7 +16,7 @@ cmake --build "$target" --target velmor_look disc >/dev/null || exit 1
 echo "screenshots of the $(velmor_build_name "$bits") build, under $bits-bit Wine"
 velmor_wine_env "$bits"
 export LC_ALL=${VELMOR_WINE_LOCALE:-el_GR.UTF-8}
-velmor_start_xvfb 100 /dev/null || { echo "no free display number"; exit 1; }
+velmor_start_xvfb /dev/null || { echo "no virtual display"; exit 1; }
 trap '"$WINESERVER" -k >/dev/null 2>&1; kill $velmor_xvfb_pid >/dev/null 2>&1' EXIT
 "$WINESERVER" -p >/dev/null 2>&1
 cd "$(velmor_disc_dir "$bits")" || exit 1

@@ -53,22 +53,16 @@ velmor_wine_env() {
   VELMOR_WINE=$WINELOADER
 }
 
-# A free X display number from FIRST on, or nothing.
-velmor_free_display() {
-  local n
-  for n in $(seq "$1" $(($1 + 40))); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then echo "$n"; return 0; fi
-  done
-  return 1
-}
-
-# velmor_start_xvfb FIRST LOG: starts a virtual display, exports DISPLAY, sets velmor_xvfb_pid.
+# velmor_start_xvfb LOG: starts a virtual display, exports DISPLAY, sets velmor_xvfb_pid. Xvfb
+# picks the free display number itself (-displayfd), so several runs at once never share one.
 velmor_start_xvfb() {
-  local n
-  n=$(velmor_free_display "$1") || return 1
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >"$2" 2>&1 &
+  local numfile n
+  numfile=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numfile" >"$1" 2>&1 &
   velmor_xvfb_pid=$!
+  for _ in $(seq 1 200); do [ -s "$numfile" ] && break; sleep 0.05; done
+  n=$(tr -dc 0-9 <"$numfile")
+  rm -f "$numfile"
+  [ -n "$n" ] || return 1
   export DISPLAY=":$n"
-  for _ in $(seq 1 50); do [ -e "/tmp/.X11-unix/X$n" ] && return 0; sleep 0.1; done
-  return 0
 }
