@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "Cp1253.h"
 #include "Text1253.h"
@@ -118,13 +119,23 @@ void ListStart(const Index& index, bool greek, const std::string& query, const C
   if (query.empty()) return;
   const int32_t first = StartPosition(static_cast<unsigned char>(query[0]), greek);
   const std::string want = Comparable(query, greek);
-  for (size_t length = want.size(); length > 0 && out.Empty(); --length) {
-    out.Count = 1;  // each pass has a count of its own
-    const std::string_view prefix = std::string_view(want).substr(0, length);
-    Scan(index, first, [&](const IndexRecord& r, int32_t p) {
-      return KeyBeginsWith(r, greek, prefix) && Passes(test, p);
-    }, out);
+  // One pass finds the longest beginning of the query that a record passing the test shares,
+  // keeping the records that share it, in index order, as many as a list holds.
+  constexpr size_t most = EntryListing::CountLimit - 1;
+  size_t longest = 0;
+  std::vector<int32_t> found;
+  const int32_t end = IndexEnd(index);
+  for (int32_t p = first; p < end; ++p) {
+    const size_t n = CommonBeginning(index[p], greek, want);
+    if (n == 0 || n < longest || (n == longest && found.size() >= most) || !Passes(test, p)) continue;
+    if (n > longest) {
+      longest = n;
+      found.clear();
+    }
+    found.push_back(p);
   }
+  out.Count = 1;
+  for (const int32_t p : found) out.Add(ItemText(index[p]), p);
 }
 
 namespace {

@@ -156,6 +156,30 @@ TEST(Listings, FinalSigmaAndTheUpsilonsWithDialytikaMatchTheirPlainLetters) {
   EXPECT_EQ(Items(multi), (std::vector<std::string>{"λόρδος"}));
 }
 
+// The fallback finds the longest shared beginning in one pass: the list is the one that the
+// passes from the whole query downwards give, with a subject field and the count limit too.
+TEST(ListStart, TheLongestSharedBeginningWinsOverAFullListOfAShorterOne) {
+  TestIndex index(40000);
+  for (int32_t p = 1; p <= 40000; ++p) index.Put(p, "ab");
+  index.Put(39999, "abx");
+  const CategoryTest notAbx = [](int32_t p) { return p != 39999; };
+  EntryListing longer = Start(index.Get(), false, "abxq");
+  EXPECT_EQ(Items(longer), (std::vector<std::string>{"abx"}));
+  EXPECT_EQ(longer.Positions, (std::vector<int32_t>{39999}));
+  for (const CategoryTest& test : {CategoryTest{}, notAbx}) {
+    // Only "ab" is left: the first 32736 records that share it, "abx" among them when it passes.
+    EntryListing shorter = Start(index.Get(), false, test ? "abxq" : "abq", test);
+    ASSERT_EQ(shorter.Positions.size(), 32736u);
+    EXPECT_EQ(shorter.Positions.front(), 1);
+    EXPECT_EQ(shorter.Positions.back(), 32736);
+    EXPECT_EQ(shorter.Count, 32737);
+  }
+  // A long pasted text lists what its longest beginning lists.
+  std::string pasted = "abx";
+  while (pasted.size() < 5000) pasted += "pasted text ";
+  EXPECT_EQ(Start(index.Get(), false, pasted).Positions, (std::vector<int32_t>{39999}));
+}
+
 TEST(ListContainAndEnd, FindRecordsAtTheVeryEnd) {
   TestIndex index(40000);
   index.Put(1, "begin").Put(20000, "rebind").Put(40000, "unbind", 'C');

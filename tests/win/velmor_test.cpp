@@ -182,6 +182,11 @@ TEST_F(Velmor, TypingListsAtEveryKeystrokeAndShowsAnExactHeadword) {
     if (s.second >= 0) { EXPECT_EQ(f->Entries_List.Count(), s.second) << f->Entry_Text.Text(); }
     EXPECT_EQ(PrepareQuery(f->Entry_Text.Text(), false).substr(0, 1), "a");
   }
+  // A long pasted text lists what its longest beginning that a headword has lists.
+  f->Entry_Text.SetText("cat" + std::string(4997, 'q'));
+  EXPECT_EQ(f->Entries_List.Count(), 146);
+  EXPECT_EQ(f->Entries_List.Item(0), "cat");
+  EXPECT_EQ(f->Description_Text.Text(), "");
   // Only blanks: the display empties.
   Retype(*f, L"   ");
   EXPECT_EQ(f->Entries_List.Count(), 0);
