@@ -1,7 +1,8 @@
 // lookup_bench DISC-FOLDER [ROUNDS]: the time of the entry list's "begins with" scan on a disc's
 // index, as typing runs it: for three-letter beginnings of real headwords of both languages, and
-// for every single letter (Greek alpha is the largest list). The scan alone, without the window's
-// list box. Prints figures; judges nothing.
+// for every single letter (Greek alpha is the largest list), and for a long pasted text that no
+// headword begins with (the list falls back to its longest beginning that one does). The scan
+// alone, without the window's list box. Prints figures; judges nothing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -10,6 +11,7 @@
 
 #include "ListScans.h"
 #include "MainData.h"
+#include "PastedText.h"
 #include "WendleLib.h"
 
 namespace {
@@ -78,6 +80,11 @@ int main(int argc, char** argv) {
     }
     std::printf("%s single letters: slowest %.2f ms for the list of %zu items\n", greek ? "Greek" : "English", worst,
                 worstItems);
+  }
+  for (const bool greek : {false, true}) {
+    size_t items = 0;
+    const double ms = Time(greek ? GreekIndex : EnglishIndex, greek, PastedText(greek), rounds, items);
+    std::printf("%s pasted text of 5000 characters: %.2f ms, %zu items\n", greek ? "Greek" : "English", ms, items);
   }
   size_t alpha = 0;
   const double ms = Time(GreekIndex, true, "α", rounds, alpha);

@@ -1,7 +1,8 @@
 // The look-up inside the real program: the dictionary's main window on the sample disc, driven
 // through its search box. Prints the start-up (window created, first shown, loads done), and
 // the time from a change of the search box's text to the list filled, the entry shown and the
-// window painted: three-letter words of both languages, and the largest single-letter list.
+// window painted: three-letter words of both languages, the largest single-letter list, and a long
+// pasted text that no headword begins with.
 //   window_bench DISC [ROUNDS]
 #include <windows.h>
 
@@ -14,6 +15,7 @@
 #include "Application.h"
 #include "Folders.h"
 #include "Main.h"
+#include "PastedText.h"
 
 namespace {
 double Now() {
@@ -110,6 +112,13 @@ int main(int argc, char** argv) {
   Figures c;
   for (int r = 0; r < rounds * 3; ++r) c.ms.push_back(lookUp("c"));
   c.Print("English c alone");
+  for (bool greek : {false, true}) {
+    const std::string pasted = PastedText(greek);
+    Figures paste;
+    for (int r = 0; r < rounds; ++r) paste.ms.push_back(lookUp(pasted));
+    std::printf("(the list of the pasted text holds %d items)\n", f->Entries_List.Count());
+    paste.Print(greek ? "pasted text of 5000 characters, Greek" : "pasted text of 5000 characters, English");
+  }
   f->Hide();
   return 0;
 }

@@ -80,4 +80,14 @@ bool IsWordChar(unsigned char c) {
   return In(c, kLatin | kWordRow | kTonos | kDialytika | kDialytikaTonos);
 }
 
+std::string SameLetters(std::string_view s) {
+  std::string out(s);
+  ToSameLetters(out);
+  return out;
+}
+
+void ToSameLetters(std::string& s) {
+  for (char& c : s) c = static_cast<char>(SameLetter(static_cast<unsigned char>(c)));
+}
+
 }  // namespace cp1253

@@ -40,4 +40,18 @@ bool IsPickLetter(unsigned char c);
 // excepted).
 bool IsWordChar(unsigned char c);
 
+// --- comparing a Greek query with a headword's key ----------------------------------------------
+// The letter a byte stands for when a Greek query meets a headword or its key: final sigma is the
+// sigma (a capital Σ of the query folds to σ, while headwords end in ς), and the upsilon with
+// dialytika in either case is the plain upsilon (the search key folds ϋ and keeps Ϋ, which
+// lower-casing turns into ϋ). Every other byte stands for itself. Only the comparison uses it:
+// keys and queries are stored and listed as they are.
+constexpr unsigned char SameLetter(unsigned char c) {
+  return c == 0xF2 ? 0xF3 : (c == 0xDB || c == 0xFB) ? 0xF5 : c;
+}
+// The text with every byte replaced by SameLetter of it.
+std::string SameLetters(std::string_view s);
+// The same, in place.
+void ToSameLetters(std::string& s);
+
 }  // namespace cp1253

@@ -59,7 +59,8 @@ std::string ReadEntryText(const EntryTextSource& source) {
 
 bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, bool greek) {
   if (!greek) return LowerCodePage(Trim(typed)) == LowerCodePage(storedKey);
-  return FoldGreek(Trim(GreekSearchKey(typed, 1))) == FoldGreek(storedKey);
+  // Final sigma and sigma, and the upsilons with and without dialytika, count as one letter.
+  return cp1253::SameLetters(FoldGreek(Trim(GreekSearchKey(typed, 1)))) == cp1253::SameLetters(FoldGreek(storedKey));
 }
 
 int32_t ListKeySelection(uint16_t key, int32_t selection, int32_t count, int32_t page) {

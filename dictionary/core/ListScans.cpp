@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "Cp1253.h"
 #include "Text1253.h"
@@ -13,23 +14,34 @@ using cp1253::LowerAZ;
 
 bool Passes(const CategoryTest& test, int32_t position) { return !test || test(position); }
 
-// True when the record's key, lower-cased (HeadwordKey with lower), begins with the prefix: only
-// as much of the key is made as the comparison needs.
-bool KeyBeginsWith(const IndexRecord& record, bool greek, const std::string& prefix) {
+// How many characters at the front of the record's key, lower-cased (HeadwordKey with lower),
+// equal those of the query: only as much of the key is made as the comparison needs. A Greek
+// query comes as SameLetters gives it, and each key character is compared as SameLetter of it.
+size_t CommonBeginning(const IndexRecord& record, bool greek, std::string_view query) {
   const std::string_view headword = cp1253::TrimLeft(record.Headword.View());
+  size_t n = 0;
   if (!greek) {
-    if (headword.size() < prefix.size()) return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
-      if (static_cast<char>(LowerAZ(static_cast<unsigned char>(headword[i]))) != prefix[i]) return false;
-    return true;
+    const size_t most = std::min(headword.size(), query.size());
+    while (n < most && static_cast<char>(LowerAZ(static_cast<unsigned char>(headword[n]))) == query[n]) ++n;
+    return n;
   }
   GreekKeyReader key(headword, 1);
-  for (char want : prefix) {
+  while (n < query.size()) {
     const int c = key.Next();
-    if (c < 0 || static_cast<char>(rt::LowerCp1253(static_cast<unsigned char>(c))) != want) return false;
+    if (c < 0) break;
+    const unsigned char lower = rt::LowerCp1253(static_cast<unsigned char>(c));
+    if (static_cast<char>(cp1253::SameLetter(lower)) != query[n]) break;
+    ++n;
   }
-  return true;
+  return n;
 }
+
+bool KeyBeginsWith(const IndexRecord& record, bool greek, std::string_view prefix) {
+  return CommonBeginning(record, greek, prefix) == prefix.size();
+}
+
+// The query as the scans compare it: a Greek one letter by letter as SameLetter gives them.
+std::string Comparable(const std::string& query, bool greek) { return greek ? cp1253::SameLetters(query) : query; }
 
 bool EndsWith(const std::string& key, const std::string& query) {
   return key.size() >= query.size() && key.compare(key.size() - query.size(), query.size(), query) == 0;
@@ -106,22 +118,39 @@ void ListStart(const Index& index, bool greek, const std::string& query, const C
                EntryListing& out) {
   if (query.empty()) return;
   const int32_t first = StartPosition(static_cast<unsigned char>(query[0]), greek);
-  for (size_t length = query.size(); length > 0 && out.Empty(); --length) {
-    out.Count = 1;  // each pass has a count of its own
-    const std::string prefix = query.substr(0, length);
-    Scan(index, first, [&](const IndexRecord& r, int32_t p) {
-      return KeyBeginsWith(r, greek, prefix) && Passes(test, p);
-    }, out);
+  const std::string want = Comparable(query, greek);
+  // One pass finds the longest beginning of the query that a record passing the test shares,
+  // keeping the records that share it, in index order, as many as a list holds.
+  constexpr size_t most = EntryListing::CountLimit - 1;
+  size_t longest = 0;
+  std::vector<int32_t> found;
+  const int32_t end = IndexEnd(index);
+  for (int32_t p = first; p < end; ++p) {
+    const size_t n = CommonBeginning(index[p], greek, want);
+    if (n == 0 || n < longest || (n == longest && found.size() >= most) || !Passes(test, p)) continue;
+    if (n > longest) {
+      longest = n;
+      found.clear();
+    }
+    found.push_back(p);
   }
+  out.Count = 1;
+  for (const int32_t p : found) out.Add(ItemText(index[p]), p);
 }
 
 namespace {
+// The whole key (not lower-cased) of the record, a Greek one as SameLetters gives it.
+void ComparableKeyInto(const IndexRecord& record, bool greek, std::string& key) {
+  HeadwordKeyInto(record, greek, false, key);
+  if (greek) cp1253::ToSameLetters(key);
+}
+
 // Every record whose whole key (not lower-cased) `match` accepts and that passes the test.
 template <class Match>
 void ScanKeys(const Index& index, bool greek, const CategoryTest& test, EntryListing& out, Match match) {
   std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    HeadwordKeyInto(r, greek, false, key);
+    ComparableKeyInto(r, greek, key);
     return match(key) && Passes(test, p);
   }, out);
 }
@@ -129,23 +158,27 @@ void ScanKeys(const Index& index, bool greek, const CategoryTest& test, EntryLis
 
 void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
                  EntryListing& out) {
-  ScanKeys(index, greek, test, out, [&](const std::string& key) { return key.find(query) != std::string::npos; });
+  const std::string want = Comparable(query, greek);
+  ScanKeys(index, greek, test, out, [&](const std::string& key) { return key.find(want) != std::string::npos; });
 }
 
 void ListEnd(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
              EntryListing& out) {
-  ScanKeys(index, greek, test, out, [&](const std::string& key) { return EndsWith(key, query); });
+  const std::string want = Comparable(query, greek);
+  ScanKeys(index, greek, test, out, [&](const std::string& key) { return EndsWith(key, want); });
 }
 
 void ListMulti(const Index& index, bool greek, const std::string& start, const std::string& contain,
                const std::string& end, const CategoryTest& test, EntryListing& out) {
+  const std::string wantStart = Comparable(start, greek), wantContain = Comparable(contain, greek),
+                    wantEnd = Comparable(end, greek);
   std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    if (!start.empty() && !KeyBeginsWith(r, greek, start)) return false;
-    if (!contain.empty() || !end.empty()) {
-      HeadwordKeyInto(r, greek, false, key);
-      if (!contain.empty() && key.find(contain) == std::string::npos) return false;
-      if (!end.empty() && !EndsWith(key, end)) return false;
+    if (!wantStart.empty() && !KeyBeginsWith(r, greek, wantStart)) return false;
+    if (!wantContain.empty() || !wantEnd.empty()) {
+      ComparableKeyInto(r, greek, key);
+      if (!wantContain.empty() && key.find(wantContain) == std::string::npos) return false;
+      if (!wantEnd.empty() && !EndsWith(key, wantEnd)) return false;
     }
     return Passes(test, p);
   }, out);

@@ -55,9 +55,11 @@ std::string ItemText(const IndexRecord& record);
 int32_t IndexEnd(const Index& index);
 
 // --- the fills -----------------------------------------------------------------------------------
+// A Greek query meets each key letter by letter as cp1253::SameLetter gives them: a capital sigma,
+// folded to σ, finds the final ς of a headword, and Ϋ and ϋ find υ. Keys and items stay as stored.
 // Records whose key begins with the query; when none does, with its longest beginning that some
-// key begins with. Starts at the letter table's first position for the query's first letter
-// (position 1 for a character without a row) and runs to the end of the index.
+// key begins with, found in one pass. Starts at the letter table's first position for the query's
+// first letter (position 1 for a character without a row) and runs to the end of the index.
 void ListStart(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
                EntryListing& out);
 void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,

@@ -74,6 +74,12 @@ TEST(TypedTextMatchesKey, Table) {
       {"άν θρω-πος", "ανθρωπος", true, true},
       {"12 λόγος", "λογος", true, true},
       {"λόγο", "λογος", true, false},
+      // Final sigma and sigma, the upsilons with and without dialytika, are one letter.
+      {"ΛΌΡΔΟΣ", "λορδος", true, true},
+      {"λορδοσ", "λορδος", true, true},
+      {"ΠΡΟΫΠΟΘΕΣΗ", "προυποθεση", true, true},
+      {"προϋποθεση", "προΫποθεση", true, true},
+      {"ΛΟΡΔΟ", "λορδος", true, false},
   };
   for (const Case& c : cases) EXPECT_EQ(TypedTextMatchesKey(c.typed, c.key, c.greek), c.match) << c.typed;
 }

@@ -107,6 +107,79 @@ TEST(ListStart, GreekQueriesFoldCaseAccentsAndPunctuation) {
   for (const Case& c : cases) EXPECT_EQ(Items(Start(index.Get(), true, c.query)), c.expected) << c.query;
 }
 
+// A capital sigma of the query folds to σ while headwords end in ς; the search key folds ϋ but
+// keeps Ϋ. Either way the letters are one: every mode finds the same records as for the headword
+// typed as it is stored, and lists them as stored.
+TEST(Listings, FinalSigmaAndTheUpsilonsWithDialytikaMatchTheirPlainLetters) {
+  auto first = [](const char* letter) {
+    return GreekLetterStart[static_cast<unsigned char>(letter[0]) - GreekFirstLetter].First;
+  };
+  const int32_t l = first("λ"), p = first("π"), w = first("ω");
+  TestIndex index(w + 5);
+  index.Put(l, "λόρδος").Put(l + 1, "λόρδοι").Put(l + 2, "λογικός").Put(p, "προϋπόθεση").Put(p + 1, "ΠΡΟΫΟΝ")
+      .Put(w, "ως και");
+  enum Mode { Start, Contain, End };
+  struct Case {
+    Mode mode;
+    const char* query;
+    std::vector<std::string> expected;
+  };
+  const Case cases[] = {
+      {Start, "ΛΌΡΔΟΣ", {"λόρδος"}},  // the whole word, not the fallback to "λορδο"
+      {Start, "λόρδος", {"λόρδος"}},
+      {Start, "λορδοσ", {"λόρδος"}},
+      {Start, "ΛΟΓΙΚΟΣ", {"λογικός"}},
+      {Start, "ΠΡΟΫΠ", {"προϋπόθεση"}},
+      {Start, "προϋο", {"ΠΡΟΫΟΝ"}},
+      {Start, "ΠΡΟΫΟ", {"ΠΡΟΫΟΝ"}},
+      {Start, "ΩΣ ΚΑΙ", {"ως και"}},
+      {Contain, "ΡΔΟΣ", {"λόρδος"}},
+      {Contain, "ΣΚΑ", {"ως και"}},
+      {Contain, "ΡΟΫΠ", {"προϋπόθεση"}},
+      {Contain, "ροϋο", {"ΠΡΟΫΟΝ"}},
+      {End, "ΙΚΟΣ", {"λογικός"}},
+      {End, "ΟΣ", {"λόρδος", "λογικός"}},
+      {End, "οι", {"λόρδοι"}},
+      {End, "ΟΫΟΝ", {"ΠΡΟΫΟΝ"}},
+  };
+  for (const Case& c : cases) {
+    EntryListing out;
+    const std::string query = PrepareQuery(c.query, true);
+    if (c.mode == Start) ListStart(index.Get(), true, query, {}, out);
+    else if (c.mode == Contain) ListContain(index.Get(), true, query, {}, out);
+    else ListEnd(index.Get(), true, query, {}, out);
+    EXPECT_EQ(Items(out), c.expected) << c.mode << " " << c.query;
+  }
+  EntryListing multi;
+  ListMulti(index.Get(), true, PrepareQuery("ΛΟΡΔΟΣ", true), PrepareQuery("ΔΟΣ", true), PrepareQuery("ΟΣ", true), {},
+            multi);
+  EXPECT_EQ(Items(multi), (std::vector<std::string>{"λόρδος"}));
+}
+
+// The fallback finds the longest shared beginning in one pass: the list is the one that the
+// passes from the whole query downwards give, with a subject field and the count limit too.
+TEST(ListStart, TheLongestSharedBeginningWinsOverAFullListOfAShorterOne) {
+  TestIndex index(40000);
+  for (int32_t p = 1; p <= 40000; ++p) index.Put(p, "ab");
+  index.Put(39999, "abx");
+  const CategoryTest notAbx = [](int32_t p) { return p != 39999; };
+  EntryListing longer = Start(index.Get(), false, "abxq");
+  EXPECT_EQ(Items(longer), (std::vector<std::string>{"abx"}));
+  EXPECT_EQ(longer.Positions, (std::vector<int32_t>{39999}));
+  for (const CategoryTest& test : {CategoryTest{}, notAbx}) {
+    // Only "ab" is left: the first 32736 records that share it, "abx" among them when it passes.
+    EntryListing shorter = Start(index.Get(), false, test ? "abxq" : "abq", test);
+    ASSERT_EQ(shorter.Positions.size(), 32736u);
+    EXPECT_EQ(shorter.Positions.front(), 1);
+    EXPECT_EQ(shorter.Positions.back(), 32736);
+    EXPECT_EQ(shorter.Count, 32737);
+  }
+  // A long pasted text lists what its longest beginning lists.
+  std::string pasted = "abx";
+  while (pasted.size() < 5000) pasted += "pasted text ";
+  EXPECT_EQ(Start(index.Get(), false, pasted).Positions, (std::vector<int32_t>{39999}));
+}
+
 TEST(ListContainAndEnd, FindRecordsAtTheVeryEnd) {
   TestIndex index(40000);
   index.Put(1, "begin").Put(20000, "rebind").Put(40000, "unbind", 'C');

@@ -1,8 +1,10 @@
-// Accent folding, the two search keys and whole-word matching on code page 1253 text.
+// Accent folding, the two search keys, whole-word matching and the letters that a query and a key
+// compare as, on code page 1253 text.
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "Text1253.h"
 #include "WendleLib.h"
 
 namespace {
@@ -43,6 +45,22 @@ TEST(FoldGreek, KeepsLengthAndLeavesOtherBytesAlone) {
     EXPECT_EQ(folded != one, changes) << c;
     // Folding is idempotent: a folded character is already plain lower case.
     EXPECT_EQ(FoldGreek(folded), folded) << c;
+  }
+}
+
+TEST(SameLetter, JoinsTheSigmasAndTheUpsilonsAndNothingElse) {
+  const Case cases[] = {
+      {"λόρδος", "λόρδοσ"},   // final sigma compares as sigma
+      {"ΣΣσ", "ΣΣσ"},         // capitals are folded before, not here
+      {"ΫϋυΰΥ", "υυυΰΥ"},     // both upsilons with dialytika compare as the plain one
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp1253::SameLetters(c.text), c.expected) << c.text;
+  for (int c = 0; c < 256; ++c) {
+    const unsigned char b = static_cast<unsigned char>(c);
+    const bool joined = b == 0xF2 || b == 0xDB || b == 0xFB;
+    EXPECT_EQ(cp1253::SameLetter(b) != b, joined) << c;
+    EXPECT_EQ(cp1253::SameLetter(cp1253::SameLetter(b)), cp1253::SameLetter(b)) << c;
   }
 }
 

@@ -148,6 +148,12 @@ TEST_F(Velmor, TypingListsAtEveryKeystrokeAndShowsAnExactHeadword) {
       {L"ΑΝΘΡΩΠΙΑ", 1, "ανθρωπιά", -1, true},
       {L"Ανθρωπιά", 1, "ανθρωπιά", -1, true},
       {L"α", 1, "α", 6698, true},
+      // A capital sigma folds to σ, the headword ends in ς; the key keeps Ϋ, the headword has ϋ.
+      {L"ΛΌΡΔΟΣ", 1, "λόρδος", 1, true},
+      {L"ΛΟΡΔΟΣ", 1, "λόρδος", 1, true},
+      {L"λορδοσ", 1, "λόρδος", 1, true},
+      {L"ΠΡΟΫΠΟΘΕΣΗ", 1, "προϋπόθεση", 1, true},
+      {L"ΠΡΟΫΠΑΝΤΗΣ", 1, "προϋπάντηση", -1, false},
   };
   for (const Case& c : cases) {
     Retype(*f, c.typed);
@@ -176,6 +182,11 @@ TEST_F(Velmor, TypingListsAtEveryKeystrokeAndShowsAnExactHeadword) {
     if (s.second >= 0) { EXPECT_EQ(f->Entries_List.Count(), s.second) << f->Entry_Text.Text(); }
     EXPECT_EQ(PrepareQuery(f->Entry_Text.Text(), false).substr(0, 1), "a");
   }
+  // A long pasted text lists what its longest beginning that a headword has lists.
+  f->Entry_Text.SetText("cat" + std::string(4997, 'q'));
+  EXPECT_EQ(f->Entries_List.Count(), 146);
+  EXPECT_EQ(f->Entries_List.Item(0), "cat");
+  EXPECT_EQ(f->Description_Text.Text(), "");
   // Only blanks: the display empties.
   Retype(*f, L"   ");
   EXPECT_EQ(f->Entries_List.Count(), 0);
@@ -269,7 +280,8 @@ TEST_F(Velmor, TheSearchDialogRunsEachModeOfItsTable) {
                      {false, e + 1, "ecologist", false}, {false, r, "rhythm", false},
                      {false, r + 1, "rhythmic", false}, {false, z, "zoology", false},
                      {true, 100, "άνθρωπος", true},   {true, 101, "ανθρωπιά", false},
-                     {true, 102, "ανθρώπινος", false}, {true, 103, "θρόνος", false}},
+                     {true, 102, "ανθρώπινος", false}, {true, 103, "θρόνος", false},
+                     {true, 104, "λογικός", false}},
                     code);
   struct Case {
     const char* start;
@@ -289,6 +301,10 @@ TEST_F(Velmor, TheSearchDialogRunsEachModeOfItsTable) {
       {"", "", "ology", false, true, "ology", {"biology", "zoology"}, Language::English},
       {"ab", "", "ly", false, true, "", {"ably", "abjectly"}, Language::English},
       {"", "ΘΡΩ", "ος", false, true, "", {"άνθρωπος", "ανθρώπινος"}, Language::Greek},
+      // Capitals ending in sigma find the headwords that end in final sigma.
+      {"", "", "ΙΚΟΣ", false, true, "ΙΚΟΣ", {"λογικός"}, Language::Greek},
+      {"", "ΝΟΣ", "", false, true, "ΝΟΣ", {"ανθρώπινος", "θρόνος"}, Language::Greek},
+      {"ΛΟΓ", "", "ΚΟΣ", false, true, "", {"λογικός"}, Language::Greek},
       {"", "", "", true, true, "", {"abacus", "catalog", "άνθρωπος"}, Language::English},
       {"a", "", "", true, true, "a", {"abacus"}, Language::English},
   };
