@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Clipboard.h"
+#include "Dialogs.h"
 #include "Printer.h"
 #include "Program.h"
 #include "Scratch.h"
@@ -222,6 +223,56 @@ TEST_F(Velmor, CopyTakesTheTextOfTheControlEnteredLastAndPasteReplacesTheSearchT
   ui::Clipboard::Clear();
   f->Paste_Button.Click();
   EXPECT_EQ(f->Entry_Text.Text(), "");
+  f->Hide();
+}
+
+}  // namespace
+
+namespace {
+
+int PageCount(const std::string& job) {
+  int count = 0;
+  for (size_t at = job.find("%%Page:"); at != std::string::npos; at = job.find("%%Page:", at + 1)) ++count;
+  return count;
+}
+
+TEST_F(Velmor, PrintingSendsTheSelectedEntryToTheChosenPrinter) {
+  TestPrinter printer;
+  ASSERT_TRUE(printer.ok);
+  Scratch scratch("velmor_print");
+  int dialogs = 0;
+  int answer = IDCANCEL;
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& d) {
+    ++dialogs;
+    ui::PressDialogButton(d.hwnd, answer);
+  });
+  auto f = Open();
+  f->Print_Button.Click();
+  EXPECT_EQ(dialogs, 0) << "no item selected: not even the dialog";
+
+  Retype(*f, L"cat");
+  const std::string out = scratch.Path("job.ps");
+  ui::Printer::Get().OutputFile = out;
+  f->Print_Button.Click();
+  EXPECT_EQ(dialogs, 1);
+  EXPECT_FALSE(rt::FileExists(out)) << "cancelled: nothing printed";
+
+  answer = IDOK;
+  f->Print_Button.Click();
+  ASSERT_TRUE(rt::FileExists(out));
+  std::string job = ReadAll(out);
+  EXPECT_EQ(PageCount(job), 1);
+  EXPECT_NE(job.find("%%Pages: 1"), std::string::npos) << "the job was ended";
+
+  // A long entry runs onto a second page.
+  std::string longText;
+  for (int i = 1; i <= 90; ++i) longText += "γραμμή " + std::to_string(i) + "\r\n";
+  f->Description_Text.SetText(longText);
+  f->Print_Button.Click();
+  job = ReadAll(out);
+  EXPECT_GE(PageCount(job), 2);
+  EXPECT_NE(job.find("%%Pages: "), std::string::npos);
+  ui::Application::Get().SetDialogHook(nullptr);
   f->Hide();
 }
 
