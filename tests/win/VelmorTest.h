@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,5 +75,15 @@ class Velmor : public uitest::ControlTest {
   std::string before_;
 };
 
+
+// A line of a user index file, before scrambling: the built-in entry it is anchored to, its own
+// number, its headword (empty: a supplement), its text's place in the user text file, its field.
+inline std::string UserIndexLine(int anchor, int own, const std::string& headword, int offset, int length,
+                                 const std::string& code) {
+  char head[24], tail[24];
+  std::snprintf(head, sizeof head, "%05d%05d", anchor, own);
+  std::snprintf(tail, sizeof tail, "%08d%05d", offset, length);
+  return head + headword + std::string(80 - headword.size(), ' ') + tail + code;
+}
 
 }  // namespace velmortest

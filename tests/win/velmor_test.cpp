@@ -438,12 +438,7 @@ TEST_F(Velmor, UserEntriesAreMarkedAndSupplementsComposed) {
     f->Hide();
   }
   Scratch user("velmor_user");
-  auto line = [](int anchor, int own, const std::string& headword, int offset, int length, const std::string& code) {
-    char head[24], tail[24];
-    std::snprintf(head, sizeof head, "%05d%05d", anchor, own);
-    std::snprintf(tail, sizeof tail, "%08d%05d", offset, length);
-    return head + headword + std::string(80 - headword.size(), ' ') + tail + code;
-  };
+  const auto line = UserIndexLine;
   const std::string own = "Η δική μου γάτα.", more = "Γατούλα.";
   const std::string code = Abbreviations[1].Code.Str();
   WriteAll(user.Path("VelmorC.tbo"), ScrambleText(own, 0) + ScrambleText(more, 0));
