@@ -88,6 +88,7 @@ TMainLex::TMainLex()
 
 TMainLex::~TMainLex() {
   FireDestroy();
+  ui::Application::Get().OnDeactivate = nullptr;  // it would call a window that is gone
   if (MainLex == this) MainLex = nullptr;
 }
 
@@ -116,12 +117,18 @@ void TMainLex::BindEvents() {
   Entry_Text.OnChange = ui::Handler(this, &TMainLex::Entry_TextChange);
   Entry_Text.OnKeyDown = ui::Handler(this, &TMainLex::Entry_TextKeyDown);
   Description_Text.OnDblClick = ui::Handler(this, &TMainLex::Description_TextDblClick);
+  Entries_List.OnEnter = ui::Handler(this, &TMainLex::Entries_ListEnter);
+  Description_Text.OnEnter = ui::Handler(this, &TMainLex::Description_Text_Enter);
+  Entry_Text.OnEnter = ui::Handler(this, &TMainLex::Entry_TextEnter);
+  AddMessageHandler(WM_DRAWCLIPBOARD, [this](WPARAM wp, LPARAM lp) { return WMDrawClipboard(wp, lp); });
+  AddMessageHandler(WM_CHANGECBCHAIN, [this](WPARAM wp, LPARAM lp) { return WMChangeCBChain(wp, lp); });
 }
 
 void TMainLex::FormCreate(ui::Form&) {
   try {
     AppDir = CurrentDirWithSlash();
     rt::SetCurrentDir(AppDir);  // result not tested
+    ui::Application::Get().OnDeactivate = [this] { AppDeactivate(); };
     FindKeyboardLayouts();
     InputLanguage = Language::English;
     ActivateLanguageLayout();
@@ -159,7 +166,7 @@ void TMainLex::LocateUserFiles() {
 
 void TMainLex::FormShow(ui::Form&) {
   try {
-    ui::Application::Get().SetTitle("Velmoria");
+    ui::Application::Get().SetTitle(kAppTitle);
     HighlightToolButton(-1);
     SetWidth(Exit_Button.Left() + Exit_Button.Width() + 12);
     Line_Image.LoadFromFile(AppDir + L::kLineFile);

@@ -109,6 +109,18 @@ class TMainLex : public ui::Form {
   void NextMenu_ButtonClick(ui::Control& sender);
   void PrevMenuClick(ui::MenuItem& sender);
   void NextMenuClick(ui::MenuItem& sender);
+  void AutoTranslate_ButtonClick(ui::Control& sender);
+  void Copy_ButtonClick(ui::Control& sender);
+  void Paste_ButtonClick(ui::Control& sender);
+  void Entries_ListEnter(ui::Control& sender);
+  void Description_Text_Enter(ui::Control& sender);
+  void Entry_TextEnter(ui::Control& sender);
+  void AppDeactivate();
+  void Print_ButtonClick(ui::Control& sender);
+
+  // The clipboard-viewer chain's messages (WM_DRAWCLIPBOARD, WM_CHANGECBCHAIN).
+  LRESULT WMDrawClipboard(WPARAM wp, LPARAM lp);
+  LRESULT WMChangeCBChain(WPARAM wp, LPARAM lp);
 
   // The window's concerns, made after its controls.
   MainToolbar Toolbar{*this};
@@ -133,6 +145,8 @@ class TMainLex : public ui::Form {
   Language CurrentLanguage() const { return InputLanguage; }
   const History& BackHistory() const { return Navigation.Back(); }
   const History& ForwardHistory() const { return Navigation.Forward(); }
+  bool AutoTranslating() const { return AutoTranslateOn == 1; }
+  const std::string& LastEntered() const { return FocusedControl; }
 
  private:
   friend void ClearEntryDisplay();

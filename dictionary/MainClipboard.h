@@ -1,17 +1,36 @@
 // The main window's clipboard: copy, paste and quick translation, and the window's place in the
 // clipboard-viewer chain, which quick translation joins and the window leaves when it is
-// destroyed.
+// destroyed. The window's published handlers (the two buttons, the three enter events, the two
+// chain messages, the application's deactivation) are its own methods, in MainClipboard.cpp.
 #pragma once
+#include <string>
+
 #include "Clipboard.h"
 #include "MainConcern.h"
+
+// The titles and hints of quick translation, off and on.
+inline constexpr char kAppTitle[] = "Velmoria";
+inline constexpr char kAutoTranslateTitle[] = "Γρήγορη Μετάφραση - Velmoria";
+inline constexpr char kAutoTranslateCaption[] = "Velmoria - Γρήγορη Μετάφραση";
+inline constexpr char kAutoTranslateHint[] = "Γρήγορη Μετάφραση";
+inline constexpr char kCancelAutoTranslateHint[] = "Τερματισμός Γρήγορης Μετάφρασης";
 
 class MainClipboard : public MainConcern {
  public:
   using MainConcern::MainConcern;
 
+  // Joins the chain at its head (the window then gets WM_DRAWCLIPBOARD at once).
+  void Join();
   // Out of the viewer chain (nothing when the window is not in it).
   void Leave() { viewer_.Leave(); }
   const ui::ClipboardViewer& Viewer() const { return viewer_; }
+  // The window that follows the main window in the chain; null: none.
+  HWND NextClipboardViewer() const { return viewer_.Next(); }
+  void PassDraw() const { viewer_.PassDraw(); }
+  void ChainChanged(WPARAM removed, LPARAM successor) { viewer_.ChainChanged(removed, successor); }
+
+  // The text into the hidden staging edit, selected whole and copied from there.
+  void CopyThroughStaging(const std::string& text);
 
  private:
   ui::ClipboardViewer viewer_;

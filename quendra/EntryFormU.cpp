@@ -248,7 +248,11 @@ void TEntryForm::RemoveInstallation() {
       if (attributes != rt::kNoAttributes && (attributes & rt::kAttrReadOnly))
         rt::SetAttributes(f, attributes & ~rt::kAttrReadOnly);
     }
-    if (HWND dictionary = FindWindowW(nullptr, L"Velmoria")) PostMessageW(dictionary, WM_QUIT, 0, 0);
+    // The dictionary's window is titled "Velmoria", or, while it translates through the clipboard,
+    // "Velmoria - Γρήγορη Μετάφραση"; left running, it would keep its files from being deleted.
+    HWND dictionary = FindWindowW(nullptr, L"Velmoria");
+    if (!dictionary) dictionary = FindWindowW(nullptr, rt::Widen("Velmoria - Γρήγορη Μετάφραση").c_str());
+    if (dictionary) PostMessageW(dictionary, WM_QUIT, 0, 0);
     StartHidden(batch);
     ui::Application::Get().Terminate();
   } catch (...) {

@@ -1,11 +1,13 @@
 // The dictionary's main window on the sample disc in one state, to look at under Wine (not a
-// test): velmor_look [empty|greek|english|search|history]. It runs until it is closed; the
-// search dialog and the history menu stay open.
+// test): velmor_look [empty|greek|english|search|history|quick]. It runs until it is closed; the
+// search dialog and the history menu stay open; "quick" switches quick translation on and puts a
+// word on the clipboard, as another program would.
 #include <windows.h>
 
 #include <string>
 
 #include "Application.h"
+#include "Clipboard.h"
 #include "Main.h"
 #include "SearchFormU.h"
 
@@ -35,6 +37,10 @@ int main(int argc, char** argv) {
       return 0;
     });
     SetTimer(f.Handle(), 1, 1000, OpenLater);
+  }
+  if (state == "quick") {
+    f.AutoTranslate_ButtonClick(f.AutoTranslate_Button);
+    ui::Clipboard::SetText("cat");
   }
   if (state == "search") {
     app.SetDialogHook([](const ui::OpenDialog& o) {

@@ -365,33 +365,38 @@ TEST_F(QuendraSetup, CancelledInstallAndUninstallChangeNothing) {
 }
 
 TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
-  ScratchOnC s("uninstall");
-  MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
-  // The dictionary on the disc: a window titled "Velmoria" that takes a moment to end.
-  rt::SetAttributes(s.Path("disc\\Velmor.exe"), 0);
-  rt::RemoveFile(s.Path("disc\\Velmor.exe"));
-  ASSERT_TRUE(rt::CopyNewFile(BuildFile(VELMOR_PLACEHOLDER_EXE), s.Path("disc\\Velmor.exe")));
-  rt::SetAttributes(s.Path("disc\\Velmor.exe"), rt::kAttrReadOnly);
-  // A folder name with '%' and blanks: written "%%" the interpreter expands nothing.
-  const std::string target = s.Path("Ve %PATH% lmoria 100%");
-  InstallThroughTheWindow(s.Path("disc"), target);
-  ASSERT_EQ(messages, std::vector<std::string>{kDone});
-  ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\b.txt"));
-  WriteAll(ini_, target + "\\Data\r\n");
-  // The installed dictionary runs, and the batch file must wait for it to end.
-  Program dictionary(target + "\\Velmor.exe", "", target);
-  ASSERT_NE(dictionary.WaitForWindowTitled("Velmoria"), nullptr);
+  // The dictionary's title, and its caption while it translates through the clipboard.
+  for (const std::string title : {"Velmoria", "Velmoria - Γρήγορη Μετάφραση"}) {
+    SCOPED_TRACE(title);
+    ScratchOnC s(title == "Velmoria" ? "uninstall" : "uninstall_quick");
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+    // The dictionary on the disc: a window with that title that takes a moment to end.
+    rt::SetAttributes(s.Path("disc\\Velmor.exe"), 0);
+    rt::RemoveFile(s.Path("disc\\Velmor.exe"));
+    ASSERT_TRUE(rt::CopyNewFile(BuildFile(VELMOR_PLACEHOLDER_EXE), s.Path("disc\\Velmor.exe")));
+    rt::SetAttributes(s.Path("disc\\Velmor.exe"), rt::kAttrReadOnly);
+    // A folder name with '%' and blanks: written "%%" the interpreter expands nothing.
+    const std::string target = s.Path("Ve %PATH% lmoria 100%");
+    messages.clear();
+    InstallThroughTheWindow(s.Path("disc"), target);
+    ASSERT_EQ(messages, std::vector<std::string>{kDone});
+    ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\b.txt"));
+    WriteAll(ini_, target + "\\Data\r\n");
+    // The installed dictionary runs, and the batch file must wait for it to end.
+    Program dictionary(target + "\\Velmor.exe", title == "Velmoria" ? "" : title, target);
+    ASSERT_NE(dictionary.WaitForWindowTitled(title), nullptr);
 
-  Uninstall(target + "\\", true);
-  EXPECT_TRUE(messages.empty());
-  EXPECT_TRUE(ui::Application::Get().Terminated());
-  ui::Application::Get().ClearTerminated();
-  EXPECT_TRUE(dictionary.Ended(10000));
-  ASSERT_TRUE(WaitForBatch());
-  EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
-  EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
-  EXPECT_EQ(ReadAll(ini_), target + "\\Data\r\n");  // the ini file stays
-  EXPECT_TRUE(rt::FileExists(s.Path("disc\\Data\\VelmorI.tbo")));  // the disc is untouched
+    Uninstall(target + "\\", true);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ui::Application::Get().Terminated());
+    ui::Application::Get().ClearTerminated();
+    EXPECT_TRUE(dictionary.Ended(10000));
+    ASSERT_TRUE(WaitForBatch());
+    EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+    EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
+    EXPECT_EQ(ReadAll(ini_), target + "\\Data\r\n");  // the ini file stays
+    EXPECT_TRUE(rt::FileExists(s.Path("disc\\Data\\VelmorI.tbo")));  // the disc is untouched
+  }
 }
 
 // The uninstall removes everything the installation wrote, and nothing else: the user's own files

@@ -1,0 +1,70 @@
+// Printing: the printout's table of lines and pieces, and the window's Print_ButtonClick, which
+// sends them to the printer text device of the printer chosen in the print dialog.
+#include "MainPrinting.h"
+
+#include "Dialogs.h"
+#include "Guards.h"
+#include "Main.h"
+#include "Printer.h"
+
+namespace {
+
+PrintPiece Piece(std::string text, ui::Color color, bool bold = false, bool italic = false, bool underline = false) {
+  return {std::move(text), color, bold, italic, underline};
+}
+
+}  // namespace
+
+std::vector<std::vector<PrintPiece>> PrintoutLines(const std::string& headword, const std::string& label,
+                                                   const std::vector<std::string>& paneLines,
+                                                   const PrintPiece& paneStyle) {
+  const ui::Color maroon = ui::clMaroon, black = ui::clBlack;
+  PrintPiece blanks = paneStyle;
+  blanks.text = "   ";
+  PrintPiece empty = paneStyle;
+  empty.text.clear();
+  std::vector<std::vector<PrintPiece>> lines = {
+      {empty},
+      {blanks, Piece(PrintHeading, maroon, false, true, true)},
+      {Piece("", maroon, false, true, true)},
+      {Piece("", maroon, false, true, true)},
+      {Piece("      ", maroon), Piece("Λήμμα:", maroon, false, false, true), Piece("   ", black, true),
+       Piece(headword, black, true)},
+      {Piece("", black, true)},
+      {Piece("      ", maroon), Piece(label, maroon, false, false, true)},
+      {Piece("", black)},
+  };
+  size_t count = paneLines.size();
+  if (count > 0 && paneLines.back().empty()) --count;
+  for (size_t i = 0; i < count; ++i) lines.push_back({Piece("      " + paneLines[i], black)});
+  return lines;
+}
+
+void TMainLex::Print_ButtonClick(ui::Control&) {
+  Silently([&] {
+    const int selected = Entries_List.ItemIndex();
+    if (selected < 0) return;
+    ui::PrintDialog dialog(this);
+    if (!dialog.Execute()) return;
+    const std::string item = Entries_List.Item(selected);
+    const bool greek = IsGreekWord(item);
+    const int32_t position = EntryIndexes.at(static_cast<size_t>(selected));
+    const IndexRecord& record =
+        IndexOf(greek ? Language::Greek : Language::English).at(static_cast<size_t>(position));
+    const std::string label = greek ? "Αγγλική Ερμηνεία" : "Ελληνική Ερμηνεία";
+    const ui::Font& pane = Description_Text.GetFont();
+    const PrintPiece paneStyle{"", pane.color(), pane.bold(), pane.italic(), pane.underline()};
+    const auto lines = PrintoutLines(record.Headword.Str(), label, Description_Text.Lines(), paneStyle);
+
+    ui::TextDevice printer(ui::Printer::Get(), kAppTitle);  // ends the job on every exit
+    printer.CanvasFont() = pane;
+    for (const auto& line : lines) {
+      for (const PrintPiece& p : line) {
+        printer.CanvasFont().TextColor(p.color).Bold(p.bold).Italic(p.italic).Underline(p.underline);
+        printer.Write(p.text);
+      }
+      printer.EndLine();
+    }
+    printer.Close();
+  });
+}
