@@ -1,6 +1,6 @@
 // The dictionary's main window on the sample disc in one state, to look at under Wine (not a
-// test): velmor_look [empty|greek|english|search|history]. It runs until it is closed; the
-// search dialog and the history menu stay open.
+// test): velmor_look [empty|greek|english|search|history|raised|about|abbreviations|
+// abbreviations-max]. It runs until it is closed; the dialogs and the history menu stay open.
 #include <windows.h>
 
 #include <string>
@@ -8,6 +8,7 @@
 #include "Application.h"
 #include "Main.h"
 #include "SearchFormU.h"
+#include "ShortCutsFormU.h"
 
 namespace {
 void CALLBACK OpenLater(HWND h, UINT, UINT_PTR id, DWORD) {
@@ -25,7 +26,21 @@ int main(int argc, char** argv) {
   app.SetMainForm(&f);
   f.ShowForm();
   if (state == "greek") f.Entry_Text.SetText("ανθρωπιά");
-  if (state == "english" || state == "history") f.Entry_Text.SetText("cat");
+  if (state == "english" || state == "history" || state == "raised") f.Entry_Text.SetText("cat");
+  if (state == "raised") f.HighlightToolButton(6);  // the print button under the mouse
+  if (state == "about") {
+    f.AddMessageHandler(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
+      f.CopyrightLabelClick(f.CopyrightLabel);
+      return 0;
+    });
+    PostMessageW(f.Handle(), WM_APP, 0, 0);
+  }
+  if (state == "abbreviations-max") {
+    app.SetDialogHook([](const ui::OpenDialog& o) {
+      if (o.form) SendMessageW(o.form->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    });
+  }
+  if (state.rfind("abbreviations", 0) == 0) PostMessageW(f.ShortCuts_Button.Handle(), BM_CLICK, 0, 0);
   if (state == "history") {
     for (const char* w : {"dog", "aback", "cabaret", "well-known"}) f.Entry_Text.SetText(w);
     f.Entries_ListClick(f.Entries_List);
