@@ -5,6 +5,7 @@
 #include "Application.h"
 #include "Files.h"
 #include "Folders.h"
+#include "Guards.h"
 #include "ListScans.h"
 #include "MainLex.h"
 #include "Screen.h"
@@ -122,6 +123,35 @@ void TMainLex::BindEvents() {
   Entry_Text.OnEnter = ui::Handler(this, &TMainLex::Entry_TextEnter);
   AddMessageHandler(WM_DRAWCLIPBOARD, [this](WPARAM wp, LPARAM lp) { return WMDrawClipboard(wp, lp); });
   AddMessageHandler(WM_CHANGECBCHAIN, [this](WPARAM wp, LPARAM lp) { return WMChangeCBChain(wp, lp); });
+  OnResize = ui::Handler(this, &TMainLex::FormResize);
+  // Moving onto the bare window, the picture or the search box lowers the raised toolbar group;
+  // the list's own handler does it too.
+  const auto lower = [this](ui::Control&, ui::Shift, int, int) { HighlightToolButton(0); };
+  OnMouseMove = lower;
+  Main_Image.OnMouseMove = lower;
+  Entry_Text.OnMouseMove = lower;
+  Entries_List.OnMouseMove = ui::Handler(this, &TMainLex::Entries_ListMouseMove);
+  CopyrightLabel.OnClick = ui::Handler(this, &TMainLex::CopyrightLabelClick);
+  Dorvakis_Label.OnClick = ui::Handler(this, &TMainLex::Dorvakis_LabelClick);
+  DorvImage.OnClick = ui::Handler(this, &TMainLex::Dorvakis_LabelClick);
+}
+
+// --- the links: about box, abbreviation table, help, presentation ---------------------------------
+
+void TMainLex::CopyrightLabelClick(ui::Control&) {
+  Silently([&] { Links.ShowAbout(); });
+}
+
+void TMainLex::ShortCuts_ButtonClick(ui::Control&) {
+  Silently([&] { Links.ShowAbbreviations(); });
+}
+
+void TMainLex::Help_ButtonClick(ui::Control&) {
+  Silently([&] { Links.OpenHelp(); });
+}
+
+void TMainLex::Dorvakis_LabelClick(ui::Control&) {
+  Silently([&] { Links.StartPresentation(); });
 }
 
 void TMainLex::FormCreate(ui::Form&) {

@@ -121,6 +121,14 @@ class TMainLex : public ui::Form {
   // The clipboard-viewer chain's messages (WM_DRAWCLIPBOARD, WM_CHANGECBCHAIN).
   LRESULT WMDrawClipboard(WPARAM wp, LPARAM lp);
   LRESULT WMChangeCBChain(WPARAM wp, LPARAM lp);
+  void Pin_ButtonClick(ui::Control& sender);
+  void Exit_ButtonClick(ui::Control& sender);
+  void FormResize(ui::Form& sender);
+  void Entries_ListMouseMove(ui::Control& sender, ui::Shift shift, int x, int y);
+  void CopyrightLabelClick(ui::Control& sender);
+  void ShortCuts_ButtonClick(ui::Control& sender);
+  void Help_ButtonClick(ui::Control& sender);
+  void Dorvakis_LabelClick(ui::Control& sender);
 
   // The window's concerns, made after its controls.
   MainToolbar Toolbar{*this};
@@ -151,6 +159,7 @@ class TMainLex : public ui::Form {
  private:
   friend void ClearEntryDisplay();
   friend class MainHistory;
+  friend class MainLinks;
   void FindKeyboardLayouts();
   void ActivateLanguageLayout();
   void LocateUserFiles();

@@ -128,3 +128,36 @@ void TMainLex::PrevMenu_ButtonClick(ui::Control&) {
 void TMainLex::NextMenu_ButtonClick(ui::Control&) {
   Silently([&] { Navigation.PopupForward(); });
 }
+
+// --- the window's size and the list's tooltip ----------------------------------------------------
+
+void TMainLex::FormResize(ui::Form&) {
+  Silently([&] {
+    // The list shows whole rows: the filler and the text box end where it ends.
+    const int bottom = Entries_List.Top() + Entries_List.Height();
+    if (bottom != Description_Text.Top() + Description_Text.Height()) {
+      MiddleColor_Edit.SetHeight(bottom - Description_Text.Top());
+      Description_Text.SetHeight(bottom - Description_Text.Top());
+    }
+    const ui::Align alignment =
+        TextWidth(Entry_Label.GetFont(), Entry_Label.Text()) > Description_Text.Width() ? ui::Align::Left : ui::Align::Right;
+    if (alignment != Entry_Label.Alignment) {
+      Entry_Label.Alignment = alignment;
+      Entry_Label.Invalidate();
+    }
+  });
+}
+
+// A list item wider than the list shows whole in the list's tooltip.
+void TMainLex::Entries_ListMouseMove(ui::Control&, ui::Shift, int x, int y) {
+  HighlightToolButton(0);
+  if (Description_Text.Width() == 0 || Description_Text.Height() == 0) return;
+  const int item = Entries_List.ItemAtPos(x, y);
+  if (item < 0) {
+    Entries_List.Hint.clear();
+    return;
+  }
+  const std::string text = Entries_List.Item(item);
+  if (TextWidth(Entries_List.GetFont(), text) > Entries_List.Width()) Entries_List.Hint = text;
+  else Entries_List.Hint.clear();
+}

@@ -1,5 +1,6 @@
 #include "MainToolbar.h"
 
+#include "Guards.h"
 #include "Main.h"
 
 namespace L = forms::MainLex;
@@ -27,14 +28,16 @@ const GroupMembers kMembers[L::kToolCount] = {
     {&TMainLex::DescrSearch_Button, nullptr, nullptr, nullptr},
     {&TMainLex::AutoTranslate_Button, nullptr, &TMainLex::AutoTranslate_ButtonClick, nullptr},
     {&TMainLex::CustomEntries_Button, nullptr, nullptr, nullptr},
-    {&TMainLex::ShortCuts_Button, nullptr, nullptr, nullptr},
-    {&TMainLex::Help_Button, nullptr, nullptr, nullptr},
-    {&TMainLex::Pin_Button, nullptr, nullptr, nullptr},
-    {&TMainLex::Exit_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::ShortCuts_Button, nullptr, &TMainLex::ShortCuts_ButtonClick, nullptr},
+    {&TMainLex::Help_Button, nullptr, &TMainLex::Help_ButtonClick, nullptr},
+    {&TMainLex::Pin_Button, nullptr, &TMainLex::Pin_ButtonClick, nullptr},
+    {&TMainLex::Exit_Button, nullptr, &TMainLex::Exit_ButtonClick, nullptr},
 };
 
-void Bind(ui::BitBtn& button, TMainLex& form, ButtonHandler handler) {
+// The button's click, and its mouse move, which raises its group n and does nothing else.
+void Bind(ui::BitBtn& button, TMainLex& form, ButtonHandler handler, int n) {
   if (handler) button.OnClick = ui::Handler(&form, handler);
+  button.OnMouseMove = [&form, n](ui::Control&, ui::Shift, int, int) { form.HighlightToolButton(n); };
 }
 
 }  // namespace
@@ -43,8 +46,8 @@ MainToolbar::MainToolbar(TMainLex& form) {
   for (int k = 0; k < L::kToolCount; ++k) {
     const GroupMembers& m = kMembers[k];
     groups_[k] = {&(form.*m.main), m.menu ? &(form.*m.menu) : nullptr};
-    Bind(*groups_[k].main, form, m.click);
-    if (groups_[k].menu) Bind(*groups_[k].menu, form, m.menuClick);
+    Bind(*groups_[k].main, form, m.click, k + 1);
+    if (groups_[k].menu) Bind(*groups_[k].menu, form, m.menuClick, k + 1);
   }
 }
 
@@ -75,3 +78,11 @@ void MainToolbar::Highlight(int n) {
     }
   }
 }
+
+// --- the window's behaviour: stay on top, exit ----------------------------------------------------
+
+void TMainLex::Pin_ButtonClick(ui::Control&) {
+  Silently([&] { SetStayOnTop(!StayOnTop()); });
+}
+
+void TMainLex::Exit_ButtonClick(ui::Control&) { Close(); }

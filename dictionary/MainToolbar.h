@@ -1,6 +1,7 @@
 // The main window's toolbar: its fourteen groups by their hover numbers, read from the layout's
-// table (forms/MainLex.h): each button's glyph, its click handler and the hover rule that raises
-// the group under the mouse.
+// table (forms/MainLex.h): each button's glyph, its click handler, its mouse move (which passes the
+// group's number) and the hover rule that raises the group under the mouse. The window's own
+// toolbar commands, stay on top and exit, are here too (MainToolbar.cpp).
 #pragma once
 #include <array>
 

@@ -5,7 +5,7 @@
 #          uninstall.bmp logo.bmp rule.bmp background.jpg
 #   pages: menuN.bmp menuNc.bmp dorvN.bmp (N = 1..9)
 #   dictionary: flag_gr.bmp flag_en.bmp tool_*.bmp (toolbar glyphs) orangeline.bmp main_bg.jpg
-#          dorv_small.bmp search.bmp autotr.bmp cancel_autotr.bmp
+#          dorv_small.bmp search.bmp autotr.bmp cancel_autotr.bmp about.jpg (the about box)
 # Transparent bitmaps have their transparent colour in the bottom-left pixel; it is chosen near
 # the colour they lie on, so anti-aliased edges blend in.
 set -euo pipefail
@@ -234,3 +234,10 @@ convert -size 45x37 xc:"$FACE" -fill '#ffffff' -stroke '#606060' -draw "rectangl
   -draw "line 7,10 24,10" -draw "line 7,16 24,16" -draw "line 7,22 24,22" -draw "line 7,28 24,28" \
   -fill '#ffffff60' -stroke '#1c3f7a' -strokewidth 3 -draw "circle 27,17 27,9" -draw "line 33,23 41,33" \
   -type TrueColor BMP3:search.bmp
+# The about box's picture (JPEG), 81 x 81: an open book in the publisher's colours, alpha and omega
+# on its pages.
+convert -size 81x81 xc:"$FACE" -fill "$NAVY" -stroke none -draw "roundrectangle 6,14 74,70 6,6" \
+  -fill '#ffffff' -draw "polygon 10,18 39,22 39,64 10,60" -draw "polygon 42,22 71,18 71,60 42,64" \
+  -fill '#f2c14e' -draw "rectangle 39,20 42,66" \
+  -fill "$NAVY" -font DejaVu-Serif-Bold -pointsize 24 -draw "text 15,52 'α'" -draw "text 47,52 'ω'" \
+  -quality 92 about.jpg

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
-"""Writes the text of the disc's nine presentation pages, forms/content/dorvN.rtf: our own text
-about the publisher's (invented) titles, in Greek, as RTF in code page 1253 (\\ansicpg1253,
-fonts with \\fcharset161, characters above 127 as \\'xx). Run by hand; the files are committed."""
+"""Writes the text of the disc's nine presentation pages, forms/content/dorvN.rtf, and the
+dictionary's about text, forms/content/copyright.rtf: our own text about the publisher's
+(invented) titles, in Greek, as RTF in code page 1253 (\\ansicpg1253, fonts with \\fcharset161,
+characters above 127 as \\'xx). Run by hand; the files are committed."""
 import os, sys
 
 pages = [
@@ -73,3 +74,25 @@ for n, (title, subtitle, paras, bullets) in enumerate(pages, 1):
     if n % 2 == 0: data += "\r\n"   # some with a final line break, some without
     with open(os.path.join(outdir, "dorv%d.rtf" % n), "w", newline="") as f:
         f.write(data)
+
+# The about text of the dictionary (shown by its about box, 239 pixels wide).
+about = [
+    (r"\qc\cf1\b\fs20 ", "Velmoria"),
+    (r"\qc\cf2\i\fs16 ", "Ελληνοαγγλικό και Αγγλοελληνικό Λεξικό, έκδοση 1.2"),
+    (r"\qj\cf3\fs16 ", "Copyright © Εκδόσεις Dorvaki. Με την επιφύλαξη παντός δικαιώματος."),
+    (r"\qj\cf3\fs16 ", "Το πρόγραμμα και τα δεδομένα του λεξικού προστατεύονται από τη νομοθεσία για την "
+     "πνευματική ιδιοκτησία. Απαγορεύεται η αντιγραφή, η τροποποίηση και η διανομή τους, ολική ή μερική, "
+     "χωρίς τη γραπτή άδεια του εκδότη."),
+    (r"\qj\cf3\fs16 ", "Για απορίες, παρατηρήσεις και τεχνική υποστήριξη επισκεφθείτε την ιστοσελίδα μας "
+     "ή στείλτε μας μήνυμα στη διεύθυνση που βλέπετε επάνω."),
+]
+lines = [r"{\rtf1\ansi\ansicpg1253\deff0",
+         r"{\fonttbl{\f0\fswiss\fcharset161 Tahoma;}}",
+         r"{\colortbl;\red28\green63\blue122;\red122\green28\blue46;\red64\green64\blue64;}",
+         r"\viewkind4\uc1"]
+for style, text in about:
+    lines.append(r"\pard\sa80" + style + esc(text) + (r"\b0" if r"\b" in style else "") +
+                 (r"\i0" if r"\i" in style else "") + r"\par")
+lines.append("}")
+with open(os.path.join(outdir, "copyright.rtf"), "w", newline="") as f:
+    f.write("\r\n".join(lines) + "\r\n")

@@ -16,6 +16,12 @@ bool Button::HandleCommand(int code, LRESULT&) {
   return true;
 }
 
+// A second press soon after the first is a press of its own: an owner-drawn button would take it
+// as a double click and report no click for it, so two quick clicks would count once.
+LRESULT Button::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  return Default(msg == WM_LBUTTONDBLCLK ? WM_LBUTTONDOWN : msg, wp, lp);
+}
+
 void Button::Click() {
   if (ModalResult != mrNone)
     if (Form* f = OwnerForm(); f && f->IsModal()) f->SetModalResult(ModalResult);

@@ -14,6 +14,7 @@ class Button : public WinControl {
  protected:
   Button(WinControl* parent, DWORD style);  // for owner-drawn kinds
   bool HandleCommand(int code, LRESULT& result) override;
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
 };
 
 }  // namespace ui

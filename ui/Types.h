@@ -16,7 +16,8 @@ struct Bounds {
 using Color = uint32_t;
 constexpr Color kSystemColor = 0x80000000u;
 constexpr Color clBlack = 0x000000, clMaroon = 0x000080, clNavy = 0x800000, clWhite = 0xFFFFFF,
-                clGreen = 0x008000, clRed = 0x0000FF, clSilver = 0xC0C0C0, clGray = 0x808080;
+                clGreen = 0x008000, clRed = 0x0000FF, clSilver = 0xC0C0C0, clGray = 0x808080,
+                clBlue = 0xFF0000;
 constexpr Color clNone = 0x1FFFFFFFu;                 // no colour: transparent
 constexpr Color clBtnFace = kSystemColor | 15;        // COLOR_BTNFACE
 constexpr Color clWindow = kSystemColor | 5;          // COLOR_WINDOW

@@ -1,7 +1,7 @@
 // The dictionary's main window on the sample disc in one state, to look at under Wine (not a
-// test): velmor_look [empty|greek|english|search|history|quick]. It runs until it is closed; the
-// search dialog and the history menu stay open; "quick" switches quick translation on and puts a
-// word on the clipboard, as another program would.
+// test): velmor_look [empty|greek|english|search|history|quick|raised|about|abbreviations|
+// abbreviations-max]. It runs until it is closed; the dialogs and the history menu stay open;
+// "quick" switches quick translation on and puts a word on the clipboard, as another program would.
 #include <windows.h>
 
 #include <string>
@@ -10,6 +10,7 @@
 #include "Clipboard.h"
 #include "Main.h"
 #include "SearchFormU.h"
+#include "ShortCutsFormU.h"
 
 namespace {
 void CALLBACK OpenLater(HWND h, UINT, UINT_PTR id, DWORD) {
@@ -27,7 +28,21 @@ int main(int argc, char** argv) {
   app.SetMainForm(&f);
   f.ShowForm();
   if (state == "greek") f.Entry_Text.SetText("ανθρωπιά");
-  if (state == "english" || state == "history") f.Entry_Text.SetText("cat");
+  if (state == "english" || state == "history" || state == "raised") f.Entry_Text.SetText("cat");
+  if (state == "raised") f.HighlightToolButton(6);  // the print button under the mouse
+  if (state == "about") {
+    f.AddMessageHandler(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
+      f.CopyrightLabelClick(f.CopyrightLabel);
+      return 0;
+    });
+    PostMessageW(f.Handle(), WM_APP, 0, 0);
+  }
+  if (state == "abbreviations-max") {
+    app.SetDialogHook([](const ui::OpenDialog& o) {
+      if (o.form) SendMessageW(o.form->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    });
+  }
+  if (state.rfind("abbreviations", 0) == 0) PostMessageW(f.ShortCuts_Button.Handle(), BM_CLICK, 0, 0);
   if (state == "history") {
     for (const char* w : {"dog", "aback", "cabaret", "well-known"}) f.Entry_Text.SetText(w);
     f.Entries_ListClick(f.Entries_List);

@@ -381,3 +381,19 @@ TEST(Params, QuotedArgumentKeepsItsTrailingBackslash) {
 }
 
 }  // namespace
+
+// Two quick presses: the second arrives as a double click, and still counts as a click.
+TEST_F(UiControls, ASecondQuickPressIsAClickOfItsOwn) {
+  ButtonForm f;
+  f.ShowForm();
+  int clicks = 0;
+  f.Plain.OnClick = [&](ui::Control&) { ++clicks; };
+  const LPARAM at = MAKELPARAM(5, 5);
+  for (UINT press : {WM_LBUTTONDOWN, WM_LBUTTONDBLCLK, WM_LBUTTONDOWN, WM_LBUTTONDBLCLK}) {
+    SendMessageW(f.Plain.Handle(), press, MK_LBUTTON, at);
+    SendMessageW(f.Plain.Handle(), WM_LBUTTONUP, 0, at);
+  }
+  uitest::Pump();
+  EXPECT_EQ(clicks, 4);
+  f.Hide();
+}

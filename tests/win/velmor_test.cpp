@@ -3,24 +3,35 @@
 // Enter, arrow and page keys, the search dialog through the modal hook, the hidden button, the
 // double-click word pick, the back and forward history with both menus, the user's own entries,
 // the list's hint while the text pane has no size, the user files found through the Data folder
-// or the ini file, and the keyboard layouts.
+// or the ini file, the keyboard layouts; the toolbar's hover rule under real mouse moves, the pin,
+// the resize, the list's tooltip, exit; the about box, the abbreviation table, the help page and
+// the presentation program.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Application.h"
+#include "CopyrightFormU.h"
+#include "Dialogs.h"
 #include "EntryDisplay.h"
+#include "Fixtures.h"
 #include "Folders.h"
 #include "ListScans.h"
 #include "Main.h"
 #include "MainData.h"
+#include "MainLex.h"
 #include "Scratch.h"
+#include "Screen.h"
 #include "SearchFormU.h"
+#include "Shell.h"
+#include "ShortCutsFormU.h"
 #include "UiTestForm.h"
 #include "VelmorTest.h"
 #include "WendleLib.h"
@@ -599,3 +610,400 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
 }
 
 }  // namespace
+
+// --- the toolbar's hover rule, the window's behaviour ----------------------------------------------
+
+namespace tb = forms::MainLex;
+
+// Counts the moves and resizes of a set of windows while it lives (a bounds change sends each of
+// them WM_WINDOWPOSCHANGING).
+class PlacementCount {
+ public:
+  explicit PlacementCount(std::vector<HWND> windows) {
+    windows_ = std::move(windows);
+    count_ = 0;
+    hook_ = SetWindowsHookExW(WH_CALLWNDPROC, Proc, nullptr, GetCurrentThreadId());
+  }
+  ~PlacementCount() { UnhookWindowsHookEx(hook_); }
+  int Count() const { return count_; }
+
+ private:
+  static LRESULT CALLBACK Proc(int code, WPARAM wp, LPARAM lp) {
+    const auto* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+    if (code == HC_ACTION && m->message == WM_WINDOWPOSCHANGING &&
+        std::find(windows_.begin(), windows_.end(), m->hwnd) != windows_.end())
+      ++count_;
+    return CallNextHookEx(nullptr, code, wp, lp);
+  }
+  static inline std::vector<HWND> windows_;
+  static inline int count_ = 0;
+  HHOOK hook_;
+};
+
+struct ToolGroupButtons {
+  ui::BitBtn* main;
+  ui::BitBtn* menu;
+};
+std::vector<ToolGroupButtons> ToolGroups(TMainLex& f) {
+  return {{&f.Lang_Button, nullptr},     {&f.Prev_Button, &f.PrevMenu_Button}, {&f.Next_Button, &f.NextMenu_Button},
+          {&f.Copy_Button, nullptr},     {&f.Paste_Button, nullptr},           {&f.Print_Button, nullptr},
+          {&f.Search_Button, nullptr},   {&f.DescrSearch_Button, nullptr},     {&f.AutoTranslate_Button, nullptr},
+          {&f.CustomEntries_Button, nullptr}, {&f.ShortCuts_Button, nullptr},  {&f.Help_Button, nullptr},
+          {&f.Pin_Button, nullptr},      {&f.Exit_Button, nullptr}};
+}
+std::string BoundsText(const ui::Bounds& b) {
+  return std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.width) + "," +
+         std::to_string(b.height);
+}
+// Every group's bounds, raised (group n, 0 for none) or at rest as the window's table gives them.
+void ExpectRaised(TMainLex& f, int n, const std::string& where) {
+  const std::vector<ToolGroupButtons> groups = ToolGroups(f);
+  const ui::Bounds raisedMain[] = {{3, 1, 51, 41},   {59, 1, 38, 41},  {107, 1, 38, 41}, {163, 1, 38, 41},
+                                   {199, 1, 38, 41}, {235, 1, 38, 41}, {277, 1, 38, 41}, {313, 1, 38, 41},
+                                   {349, 1, 38, 41}, {391, 1, 47, 41}, {436, 1, 38, 41}, {472, 1, 40, 41},
+                                   {515, 9, 27, 24}, {544, 1, 47, 41}};
+  for (int k = 0; k < 14; ++k) {
+    const bool up = k + 1 == n;
+    const ui::Bounds main = up ? raisedMain[k] : tb::kToolbar[k].main.rest;
+    EXPECT_EQ(BoundsText(groups[k].main->GetBounds()), BoundsText(main)) << where << ": " << groups[k].main->Name;
+    if (!groups[k].menu) continue;
+    const ui::Bounds menu = up ? (k == 1 ? ui::Bounds{97, 1, 15, 41} : ui::Bounds{145, 1, 15, 41})
+                               : tb::kToolbar[k].menu.rest;
+    EXPECT_EQ(BoundsText(groups[k].menu->GetBounds()), BoundsText(menu)) << where << ": " << groups[k].menu->Name;
+  }
+}
+
+TEST_F(Velmor, TheMouseRaisesOneToolbarGroupAtATime) {
+  auto f = Open();
+  ExpectRaised(*f, 0, "after the first show");
+  std::vector<HWND> buttons;
+  for (const ToolGroupButtons& g : ToolGroups(*f)) {
+    buttons.push_back(g.main->Handle());
+    if (g.menu) buttons.push_back(g.menu->Handle());
+  }
+  const auto centre = [](const ui::Control& c, int dx = 0) {
+    return POINT{c.Left() + c.Width() / 2 + dx, c.Top() + c.Height() / 2};
+  };
+  struct Move {
+    const char* where;
+    POINT at;
+    int raised;  // the group raised after the move, 0: none
+    bool placesNothing;
+  };
+  const Move moves[] = {
+      {"onto copy", centre(f->Copy_Button), 4, false},
+      {"straight onto paste", centre(f->Paste_Button), 5, false},
+      {"back onto copy", centre(f->Copy_Button), 4, false},
+      {"inside copy", centre(f->Copy_Button, 6), 4, true},
+      {"onto the back history's menu button", centre(f->PrevMenu_Button), 2, false},
+      {"onto its main button", centre(f->Prev_Button), 2, true},
+      {"onto the forward button", centre(f->Next_Button), 3, false},
+      {"onto the pin", centre(f->Pin_Button), 13, false},
+      {"onto the copyright label", centre(f->CopyrightLabel), 13, true},
+      {"onto the entry text", centre(f->Description_Text), 13, true},
+      {"onto the bare window", {56, 20}, 0, false},
+      {"onto exit", centre(f->Exit_Button), 14, false},
+      {"onto the picture", {300, 325}, 0, false},
+      {"onto the language button", centre(f->Lang_Button), 1, false},
+      {"onto the search box", centre(f->Entry_Text), 0, false},
+      {"onto the custom entries button", centre(f->CustomEntries_Button), 10, false},
+      {"onto the list", centre(f->Entries_List), 0, false},
+  };
+  for (const Move& m : moves) {
+    PlacementCount placed(buttons);
+    uitest::MouseMoveTo(uitest::OnScreen(f->Handle(), m.at.x, m.at.y));
+    ExpectRaised(*f, m.raised, m.where);
+    if (m.placesNothing) {
+      EXPECT_EQ(placed.Count(), 0) << m.where;
+    }
+  }
+  // A raised group comes to the front; a group put back at rest keeps its place in the order.
+  f->HighlightToolButton(12);
+  EXPECT_EQ(GetWindow(f->Help_Button.Handle(), GW_HWNDPREV), nullptr) << "the first child";
+  {
+    PlacementCount placed(buttons);
+    f->HighlightToolButton(12);
+    EXPECT_EQ(placed.Count(), 0) << "the same number again sets nothing";
+  }
+  f->HighlightToolButton(-1);
+  ExpectRaised(*f, 0, "after -1");
+  f->Hide();
+}
+
+TEST_F(Velmor, ThePinKeepsTheWindowOnTopUntilItsSecondClick) {
+  auto f = Open();
+  const auto topmost = [&] { return (GetWindowLongW(f->Handle(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0; };
+  EXPECT_FALSE(topmost());
+  const ui::Bounds pin = f->Pin_Button.GetBounds();
+  const POINT at = uitest::OnScreen(f->Handle(), pin.left + 12, pin.top + 11);
+  uitest::MouseMoveTo(at);
+  for (bool expected : {true, false, true, false}) {
+    uitest::MouseClickAt(at, false);
+    EXPECT_TRUE(uitest::PumpUntil([&] { return f->StayOnTop() == expected; })) << "after a click: " << expected;
+    EXPECT_EQ(topmost(), expected);
+  }
+  EXPECT_TRUE(f->Pin_Button.Glyph().Empty() == false) << "the button itself does not change";
+  f->Hide();
+}
+
+TEST_F(Velmor, AResizeEndsTheTextWhereTheListsWholeRowsEnd) {
+  auto f = Open();
+  const int listTop = f->Entries_List.Top();
+  for (int dh : {-16, -9, -1, 7, 40, -31}) {
+    RECT r;
+    GetWindowRect(f->Handle(), &r);
+    const int before = f->Entries_List.Height();
+    SetWindowPos(f->Handle(), nullptr, 0, 0, r.right - r.left, r.bottom - r.top + dh, SWP_NOMOVE | SWP_NOZORDER);
+    uitest::Pump();
+    const int bottom = f->Entries_List.Top() + f->Entries_List.Height();
+    EXPECT_EQ(f->Description_Text.Top() + f->Description_Text.Height(), bottom) << dh;
+    EXPECT_EQ(f->MiddleColor_Edit.Top() + f->MiddleColor_Edit.Height(), bottom) << dh;
+    RECT client;
+    GetClientRect(f->Entries_List.Handle(), &client);
+    EXPECT_EQ(client.bottom % 16, 0) << dh << ": whole rows only";
+    if (dh == -16) {
+      EXPECT_EQ(f->Entries_List.Height(), before - 16) << "one row less";
+    }
+    EXPECT_EQ(f->Entries_List.Top(), listTop);
+  }
+  // The headword's alignment follows the text box's width.
+  struct Case {
+    const char* headword;
+    int width;
+    ui::Align expected;
+  };
+  for (const Case& c : {Case{"cat", 592, ui::Align::Right},
+                        Case{"a rather long headword, far longer than any headword that a text box of this width holds whole", 592, ui::Align::Left},
+                        Case{"a headword of middling length here", 592, ui::Align::Right},
+                        Case{"a headword of middling length here", 300, ui::Align::Left}}) {
+    f->Entry_Label.SetText(c.headword);
+    f->SetClientSize(c.width, f->ClientHeight());
+    f->FormResize(*f);
+    const int width = f->TextWidth(f->Entry_Label.GetFont(), c.headword);
+    EXPECT_EQ(f->Entry_Label.Alignment, c.expected) << c.headword << " at " << c.width << ": " << width << " against "
+                                                    << f->Description_Text.Width();
+  }
+  f->Hide();
+}
+
+TEST_F(Velmor, TheListsTooltipShowsAnItemWiderThanTheList) {
+  auto f = Open();
+  const std::string wide = "an item that is far wider than the list of headwords";
+  f->Entries_List.SetItems({"cat", wide});
+  const auto moveTo = [&](int y) {
+    SendMessageW(f->Entries_List.Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(20, y));
+  };
+  struct Case {
+    const char* where;
+    int y;
+    std::string hint;
+  };
+  for (const Case& c : {Case{"over the wide item", 16 + 8, wide}, Case{"over the short item", 8, ""},
+                        Case{"back over the wide item", 16 + 3, wide}, Case{"below the last item", 16 * 5, ""}}) {
+    f->Entries_List.Hint = "before";
+    moveTo(c.y);
+    EXPECT_EQ(f->Entries_List.Hint, c.hint) << c.where;
+  }
+  // With the text box collapsed the hint is the display's own.
+  const ui::Bounds pane = f->Description_Text.GetBounds();
+  for (const ui::Bounds& collapsed : {ui::Bounds{pane.left, pane.top, 0, pane.height}, ui::Bounds{pane.left, pane.top, pane.width, 0}}) {
+    f->Description_Text.SetBounds(collapsed);
+    f->Entries_List.Hint = "the entry";
+    moveTo(16 + 8);
+    EXPECT_EQ(f->Entries_List.Hint, "the entry");
+  }
+  f->Description_Text.SetBounds(pane);
+  f->Hide();
+}
+
+TEST_F(Velmor, ExitClosesTheWindowAndEndsTheProgram) {
+  auto f = Open();
+  ui::Application& app = ui::Application::Get();
+  ui::Form* mainForm = app.MainForm();
+  app.SetMainForm(f.get());
+  ASSERT_TRUE(IsWindowVisible(f->Handle()));
+  f->Exit_Button.Click();
+  uitest::Pump();
+  EXPECT_FALSE(IsWindowVisible(f->Handle()));
+  EXPECT_TRUE(app.Terminated());
+  app.ClearTerminated();
+  app.SetMainForm(mainForm);
+}
+
+// --- the about box, the abbreviation table, help and the presentation ------------------------------
+
+TEST_F(Velmor, TheAboutBoxShowsTheDiscsTextAndOpensItsLinks) {
+  Scratch bare("about_bare");
+  struct Case {
+    std::string folder;
+    bool text;
+  };
+  for (const Case& c : {Case{Disc(), true}, Case{bare.Dir(), false}}) {
+    rt::SetCurrentDir(c.folder);
+    ResetUnit();
+    auto f = Open();
+    std::string shown;
+    bool linksDone = false;
+    std::vector<std::string> opened, messages;
+    ui::SetShellHook([&](const std::string& file, const std::string& parameters) -> std::optional<intptr_t> {
+      opened.push_back(file + "|" + parameters);
+      return opened.size() <= 2 ? 2 : 42;  // first both fail, then both open
+    });
+    ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+      if (!o.form) {
+        messages.push_back(o.caption + ": " + o.text);
+        ui::PressDialogButton(o.hwnd, IDOK);
+        return;
+      }
+      auto* box = dynamic_cast<TCopyrightForm*>(o.form);
+      ASSERT_NE(box, nullptr);
+      EXPECT_EQ(box->Caption(), "Velmoria έκδ.1.2");
+      EXPECT_EQ(box->ClientWidth(), 255);
+      EXPECT_EQ(box->ClientHeight(), 288);
+      EXPECT_EQ(box->SiteLabel.Text(), PublisherWebAddress);
+      EXPECT_EQ(box->MailLabel.Text(), PublisherMailAddress);
+      EXPECT_FALSE(box->Image1.GetPicture().Empty());
+      EXPECT_EQ(box->DefaultButton(), &box->BitBtn1);
+      EXPECT_EQ(box->CancelButton(), &box->BitBtn1);
+      shown = box->CopyrightRTF.PlainText();
+      if (!linksDone) {
+        linksDone = true;
+        for (int round = 0; round < 2; ++round) {
+          box->SiteLabelClick(box->SiteLabel);
+          box->MailLabelClick(box->MailLabel);
+        }
+      }
+      box->BitBtn1.Click();
+    });
+    f->CopyrightLabelClick(f->CopyrightLabel);
+    ui::SetShellHook(nullptr);
+    ui::Application::Get().SetDialogHook(nullptr);
+    if (c.text) {
+      EXPECT_NE(shown.find("Copyright © Εκδόσεις Dorvaki"), std::string::npos) << shown;
+      EXPECT_EQ(shown.find("\\rtf"), std::string::npos) << "the markup is interpreted";
+    } else {
+      EXPECT_EQ(shown, "") << "no text file: an empty text, no message";
+    }
+    const std::vector<std::string> expectedOpens = {"http://www.example.com|", "mailto:velmoria@example.com|",
+                                                    "http://www.example.com|", "mailto:velmoria@example.com|"};
+    EXPECT_EQ(opened, expectedOpens);
+    const std::vector<std::string> expectedMessages = {
+        "Πρόβλημα: Δεν είναι δυνατή η ενεργοποίηση του προγράμματος περιήγησης στο διαδίκτυο",
+        "Πρόβλημα: Δεν είναι δυνατή η ενεργοποίηση του προγράμματος διαχείρισης email"};
+    EXPECT_EQ(messages, expectedMessages) << "only the failed opens are reported";
+    EXPECT_TRUE(f->Entry_Text.Focused());
+    f->Hide();
+  }
+}
+
+TEST_F(Velmor, TheAbbreviationTableListsEveryRowInFileOrder) {
+  auto f = Open();
+  ASSERT_EQ(Abbreviations.size(), static_cast<size_t>(AbbreviationCount) + 1);
+  const AbbreviationRecord keep = Abbreviations[7];
+  Abbreviations[7].Description.Assign("");
+  std::vector<std::string> codes, descriptions;
+  int rows = 0;
+  bool focused = false;
+  RECT firstSize = {}, maximised = {};
+  int gridWidthAtFirst = 0, gridWidthMaximised = 0, buttonBottomGap = 0;
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+    auto* t = dynamic_cast<TShortCutsForm*>(o.form);
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->Caption(), "Πίνακας Κυριοτέρων Συντομογραφιών");
+    uitest::Pump();
+    focused = t->StringGrid1.Focused();
+    rows = t->StringGrid1.RowCount();
+    EXPECT_EQ(t->StringGrid1.ColCount(), 2);
+    EXPECT_EQ(t->StringGrid1.FixedCols(), 1);
+    EXPECT_EQ(t->StringGrid1.FixedRows(), 0);
+    EXPECT_EQ(t->StringGrid1.ColWidth(0), 64);
+    EXPECT_EQ(t->StringGrid1.ColWidth(1), 481);
+    EXPECT_EQ(t->StringGrid1.DefaultRowHeight(), 18);
+    EXPECT_EQ(t->StringGrid1.GridLineWidth(), 0);
+    for (int i = 0; i < rows; ++i) {
+      codes.push_back(t->StringGrid1.Cell(0, i));
+      descriptions.push_back(t->StringGrid1.Cell(1, i));
+    }
+    GetWindowRect(t->Handle(), &firstSize);
+    gridWidthAtFirst = t->StringGrid1.Width();
+    // Maximised, the grid and the button follow the window.
+    SendMessageW(t->Handle(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    uitest::Pump();
+    GetWindowRect(t->Handle(), &maximised);
+    gridWidthMaximised = t->StringGrid1.Width();
+    buttonBottomGap = t->ClientHeight() - (t->BitBtn1.Top() + t->BitBtn1.Height());
+    EXPECT_EQ(t->BitBtn1.Width(), t->ClientWidth() - 16);
+    t->BitBtn1.Click();
+  });
+  ui::Screen::SetCursor(ui::Cursor::HourGlass);
+  f->ShortCuts_ButtonClick(f->ShortCuts_Button);
+  ui::Application::Get().SetDialogHook(nullptr);
+  Abbreviations[7] = keep;
+  EXPECT_TRUE(focused) << "the grid has the focus when the table opens";
+  ASSERT_EQ(rows, AbbreviationCount);
+  for (int i = 0; i < rows; ++i) {
+    EXPECT_EQ(codes[i], Abbreviations[i + 1].Code.Str()) << i;
+    EXPECT_EQ(descriptions[i], i == 6 ? "" : Abbreviations[i + 1].Description.Str()) << i;
+  }
+  EXPECT_FALSE(codes[0].empty());
+  EXPECT_EQ(firstSize.right - firstSize.left, 440);
+  EXPECT_EQ(firstSize.bottom - firstSize.top, 277);
+  EXPECT_GT(gridWidthMaximised, gridWidthAtFirst);
+  EXPECT_EQ(buttonBottomGap, 6);
+  EXPECT_EQ(ui::Screen::GetCursor(), ui::Cursor::Default) << "the saved cursor is back";
+  EXPECT_TRUE(f->Entry_Text.Focused());
+  f->Hide();
+}
+
+TEST_F(Velmor, HelpAndThePresentationOpenThroughTheShellOrSayWhatIsMissing) {
+  // A program folder with blanks: the presentation program gets it whole, in quotes, with its
+  // trailing backslash, and starts in it.
+  Scratch disc("Velmoria με κενά");
+  rt::CreateDir(disc.Path("Content"));
+  ASSERT_TRUE(rt::CopyNewFile(BuildFile(PRESENTATION_PROBE), disc.Path("Content\\Quendra.exe")));
+  WriteAll(disc.Path("Content\\Velmor.htm"), "<html></html>");
+  Scratch empty("no content");
+  std::vector<std::string> messages;
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+    if (o.form) return;
+    messages.push_back(o.caption + ": " + o.text);
+    ui::PressDialogButton(o.hwnd, IDOK);
+  });
+  const std::string noHelp = "Πρόβλημα: Το αρχείο βοήθειας δε βρέθηκε";
+  const std::string noPresentation = "Πρόβλημα: Η πρόγραμμα της παρουσίασης δε βρέθηκε";
+
+  rt::SetCurrentDir(empty.Dir());
+  ResetUnit();
+  {
+    auto f = Open();
+    f->Help_ButtonClick(f->Help_Button);
+    f->Dorvakis_LabelClick(f->DorvImage);
+    f->Dorvakis_LabelClick(f->Dorvakis_Label);
+    EXPECT_EQ(messages, (std::vector<std::string>{noHelp, noPresentation, noPresentation}));
+    f->Hide();
+  }
+
+  messages.clear();
+  rt::SetCurrentDir(disc.Dir());
+  ResetUnit();
+  {
+    auto f = Open();
+    ASSERT_EQ(AppDir, disc.Dir() + "\\");
+    f->Dorvakis_LabelClick(f->Dorvakis_Label);
+    ASSERT_TRUE(uitest::PumpUntil([&] { return rt::FileExists(disc.Path("probe.txt")) &&
+                                               ReadAll(disc.Path("probe.txt")).find("\r\n") != ReadAll(disc.Path("probe.txt")).rfind("\r\n"); }, 10000));
+    EXPECT_EQ(ReadAll(disc.Path("probe.txt")), AppDir + "\r\n" + disc.Dir() + "\r\n");
+    // The help page: the shell is asked for it, from the program folder (the page itself would
+    // open in the host's browser).
+    std::vector<std::string> opened;
+    ui::SetShellHook([&](const std::string& file, const std::string& parameters) -> std::optional<intptr_t> {
+      opened.push_back(file + "|" + parameters);
+      return rt::FileExists(file) ? 42 : 2;
+    });
+    f->Help_ButtonClick(f->Help_Button);
+    ui::SetShellHook(nullptr);
+    EXPECT_EQ(opened, (std::vector<std::string>{"content\\Velmor.htm|"}));
+    EXPECT_TRUE(messages.empty()) << messages.front();
+    f->Hide();
+  }
+}
