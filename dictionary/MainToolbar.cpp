@@ -24,7 +24,7 @@ const GroupMembers kMembers[L::kToolCount] = {
     {&TMainLex::Paste_Button, nullptr, nullptr, nullptr},
     {&TMainLex::Print_Button, nullptr, nullptr, nullptr},
     {&TMainLex::Search_Button, nullptr, &TMainLex::Search_ButtonClick, nullptr},
-    {&TMainLex::DescrSearch_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::DescrSearch_Button, nullptr, &TMainLex::DescrSearch_ButtonClick, nullptr},
     {&TMainLex::AutoTranslate_Button, nullptr, nullptr, nullptr},
     {&TMainLex::CustomEntries_Button, nullptr, nullptr, nullptr},
     {&TMainLex::ShortCuts_Button, nullptr, nullptr, nullptr},
