@@ -49,10 +49,11 @@ void MainFullText::Search() {
       FlagOn suppress(f.SuppressTextChange);
       f.Entry_Text.SetText(std::string(cp1253::TrimLeft(prompt->DescrSearch_Edit.Text())));
       ClearEntryDisplay();
-      const std::string builtin = ReadWhole(AppDir + DataFileName);
+      std::string texts = ReadWhole(AppDir + DataFileName);
       std::optional<std::string> user = ReadUserTexts(EnglishCustomData);
       f.DetectInputLanguage();
       const bool greek = f.InputLanguage == Language::Greek;
+      const std::string builtin = PrepareBuiltinTexts(std::move(texts), greek);
       const std::string query = FoldForFullText(f.Entry_Text.Text(), greek);
       EntryListing hits;
       // What was found stays listed, also when a scan ends early.

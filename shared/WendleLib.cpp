@@ -200,12 +200,31 @@ std::string ScrambleLine(int32_t key, const std::string& line) {
 
 void UnscrambleBlockInto(int32_t start, std::string_view block, std::string& out) {
   out.assign(block.substr(0, std::min(block.find('\0'), block.size())));
-  int64_t k = start;
+  // BlockShift(k) for k = start, start + 1, ...: the remainder is counted on, not divided for.
+  int remainder = static_cast<int>(static_cast<int64_t>(start) % kBlockModulus);
   for (char& ch : out) {
-    int v = static_cast<Byte>(ch) - BlockShift(k++);
+    int v = static_cast<Byte>(ch) - (remainder + kBlockOffset);
     if (v < 1) v += kBlockWrap;
     ch = static_cast<char>(v);
+    if (++remainder == kBlockModulus) remainder = 0;
   }
+}
+
+void UnscrambleWhole(std::string& file) {
+  int remainder = 1 % kBlockModulus;  // the first byte is file position 1
+  for (char& ch : file) {
+    if (ch != 0) {
+      int v = static_cast<Byte>(ch) - (remainder + kBlockOffset);
+      if (v < 1) v += kBlockWrap;
+      ch = static_cast<char>(v);
+    }
+    if (++remainder == kBlockModulus) remainder = 0;
+  }
+}
+
+void FoldGreekBytes(std::string& text) {
+  const auto& fold = T().fold;
+  for (char& c : text) c = static_cast<char>(fold[static_cast<Byte>(c)]);
 }
 
 std::string UnscrambleBlock(int32_t start, const std::string& block) {

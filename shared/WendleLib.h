@@ -50,6 +50,8 @@ inline constexpr unsigned WindowsDirRoom = 100;
 std::string FoldGreek(const std::string& text);
 // The same folding written into `out` (its room reused), for the scans that fold text after text.
 void FoldGreekInto(std::string_view text, std::string& out);
+// The folding of every byte in place, without the trimming and the cut at a NUL.
+void FoldGreekBytes(std::string& text);
 
 // The search key of a Greek headword; drop = 1 drops the digits met before the first kept
 // character. Latin letters, blanks, control characters and the key punctuation vanish.
@@ -91,6 +93,9 @@ std::string ScrambleLine(int32_t key, const std::string& line);  // the inverse,
 std::string UnscrambleBlock(int32_t start, const std::string& block);
 // The same written into `out` (its room reused).
 void UnscrambleBlockInto(int32_t start, std::string_view block, std::string& out);
+// A whole built-in texts file unscrambled in place, every byte by its position; a NUL byte stays
+// NUL (an unscrambled byte never is one), so a block cut at its first NUL is cut at the same place.
+void UnscrambleWhole(std::string& file);
 std::string ScrambleBlock(int32_t start, const std::string& text);  // the inverse, for the producer
 
 // The user's own files: direction 0 scrambles, any other value unscrambles. A scrambled text never

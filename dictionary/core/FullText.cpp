@@ -25,9 +25,9 @@ class TextTest {
  public:
   TextTest(const std::string& query, bool greek) : query_(query), greek_(greek) {}
 
-  bool Builtin(int32_t offset, std::string_view block) {
-    UnscrambleBlockInto(offset, block, text_);
-    return Holds();
+  // A block of the prepared built-in texts: unscrambled and folded already.
+  bool Builtin(std::string_view block) const {
+    return ContainsWholeWord(block.substr(0, std::min(block.find('\0'), block.size())), query_);
   }
   bool User(std::string_view block) {
     text_ = ScrambleText(std::string(block), 1);
@@ -51,6 +51,14 @@ class TextTest {
 };
 
 }  // namespace
+
+std::string PrepareBuiltinTexts(std::string file, bool greek) {
+  UnscrambleWhole(file);
+  if (greek) FoldGreekBytes(file);
+  else
+    for (char& c : file) c = static_cast<char>(cp1253::LowerAZ(static_cast<unsigned char>(c)));
+  return file;
+}
 
 std::string FoldForFullText(std::string_view text, bool greek) {
   if (greek) {
@@ -84,7 +92,7 @@ bool SearchTexts(const Index& index, const FullTextFiles& files, const Supplemen
         if (!Block(*files.User, s.Offset, s.Length, supplement)) return false;
       }
       if (!Block(files.Builtin, r.Offset, r.Length, block)) return false;
-      hit = test.Builtin(r.Offset, block) || (supplemented && test.User(supplement));
+      hit = test.Builtin(block) || (supplemented && test.User(supplement));
     }
     if (hit) hits.Add(ItemText(r), p);
   }

@@ -18,8 +18,13 @@ inline constexpr int32_t FullTextBlockLimit = 12500;
 // changed (trailing blanks kept).
 std::string FoldForFullText(std::string_view text, bool greek);
 
-// The texts one scan reads, each file whole: the built-in texts file, and the user text file of
-// the index's language, or none when it is not open.
+// The built-in texts file made ready for one search: unscrambled by file position and folded as
+// the query is, whole. Folding a text whole gives the same hits as folding it trimmed: a folded
+// query neither begins nor ends with a blank.
+std::string PrepareBuiltinTexts(std::string file, bool greek);
+
+// The texts one scan reads, each file whole: the built-in texts as PrepareBuiltinTexts made them,
+// and the user text file of the index's language as stored, or none when it is not open.
 struct FullTextFiles {
   std::string_view Builtin;
   const std::string* User = nullptr;

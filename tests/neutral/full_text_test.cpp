@@ -37,7 +37,7 @@ class Fixture {
   std::vector<std::string> Search(const std::string& query, bool greek, bool withUser = true,
                                   bool* completed = nullptr) const {
     EntryListing hits;
-    const bool done = SearchTexts(index_, {builtin_, withUser ? &user_ : nullptr}, supplements_,
+    const bool done = SearchTexts(index_, {PrepareBuiltinTexts(builtin_, greek), withUser ? &user_ : nullptr}, supplements_,
                                   FoldForFullText(query, greek), greek, hits);
     if (completed) *completed = done;
     return hits.Items;
@@ -153,11 +153,11 @@ TEST(FullText, StopsAtTheHitLimitAndAtTheEndOfTheIndex) {
   Fixture f;
   for (size_t i = 0; i < FullTextHitLimit + 5; ++i) f.Builtin("w" + std::to_string(i), "a word");
   EntryListing hits;
-  SearchTexts(f.index_, {f.builtin_, nullptr}, f.supplements_, "word", false, hits);
+  SearchTexts(f.index_, {PrepareBuiltinTexts(f.builtin_, false), nullptr}, f.supplements_, "word", false, hits);
   EXPECT_EQ(hits.Items.size(), FullTextHitLimit);
   // The limit counts both scans: a listing already full examines nothing.
   EntryListing full = hits;
-  SearchTexts(f.index_, {f.builtin_, nullptr}, f.supplements_, "word", false, full);
+  SearchTexts(f.index_, {PrepareBuiltinTexts(f.builtin_, false), nullptr}, f.supplements_, "word", false, full);
   EXPECT_EQ(full.Items.size(), FullTextHitLimit);
   // Positions are the records' index positions, the last record of the index included.
   EXPECT_EQ(hits.Positions.front(), 1);
