@@ -14,7 +14,7 @@ inline ui::FormLayout Layout() {
   l.border = ui::BorderStyle::Single;
   l.icons = ui::BorderIcons::None();
   l.position = ui::Position::MainFormCenter;
-  l.font = ui::Font().Face("MS Sans Serif").Height(-11).TextColor(ui::clBlack);
+  l.font = ui::Font().Face("MS Sans Serif").Height(-11);  // black, the default
   return l;
 }
 

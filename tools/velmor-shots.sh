@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Screenshots of the dictionary's main window on the sample disc under Wine, one per state:
-# empty, a Greek look-up, an English look-up, the search dialog, the back history's menu.
+# empty, a Greek look-up, an English look-up, the search dialog, the back history's menu, the
+# full-text prompt and its hits.
 #   tools/velmor-shots.sh [OUTPUT_DIR]    (default build/shots; needs a built target tree)
 # The 32-bit build where this machine runs 32-bit programs, else the 64-bit one
 # (VELMOR_WINE_BITS=64 chooses the 64-bit one).
@@ -20,7 +21,7 @@ velmor_start_xvfb /dev/null || { echo "no virtual display"; exit 1; }
 trap '"$WINESERVER" -k >/dev/null 2>&1; kill $velmor_xvfb_pid >/dev/null 2>&1' EXIT
 "$WINESERVER" -p >/dev/null 2>&1
 cd "$(velmor_disc_dir "$bits")" || exit 1
-for state in ${VELMOR_SHOTS:-empty greek english search history}; do
+for state in ${VELMOR_SHOTS:-empty greek english search history prompt fulltext}; do
   "$VELMOR_WINE" "$target/tests/velmor_look.exe" "$state" >"$out/$state.log" 2>&1 </dev/null &
   pid=$!
   sleep 4

@@ -1,12 +1,14 @@
 // The dictionary's main window on the sample disc in one state, to look at under Wine (not a
-// test): velmor_look [empty|greek|english|search|history]. It runs until it is closed; the
-// search dialog and the history menu stay open.
+// test): velmor_look [empty|greek|english|search|history|prompt|fulltext]. It runs until it is
+// closed; the search dialog, the history menu and the full-text prompt stay open; fulltext shows
+// the hits of a Greek word with the first one's entry.
 #include <windows.h>
 
 #include <string>
 
 #include "Application.h"
 #include "Main.h"
+#include "MessageFormU.h"
 #include "SearchFormU.h"
 
 namespace {
@@ -45,6 +47,24 @@ int main(int argc, char** argv) {
       }
     });
     PostMessageW(f.Search_Button.Handle(), BM_CLICK, 0, 0);
+  }
+  if (state == "prompt" || state == "fulltext") {
+    const bool answer = state == "fulltext";
+    app.SetDialogHook([answer](const ui::OpenDialog& o) {
+      if (auto* d = dynamic_cast<TMessageForm*>(o.form)) {
+        d->DescrSearch_Edit.SetText("σπίτι");
+        if (answer) d->BitBtn1.Click();
+      }
+    });
+    PostMessageW(f.DescrSearch_Button.Handle(), BM_CLICK, 0, 0);
+    if (answer) {
+      f.AddMessageHandler(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
+        f.Entries_List.SetItemIndex(0);
+        f.Entries_ListClick(f.Entries_List);
+        return 0;
+      });
+      SetTimer(f.Handle(), 1, 1000, OpenLater);
+    }
   }
   app.Run();
   return 0;
