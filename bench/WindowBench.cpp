@@ -2,7 +2,8 @@
 // through its search box. Prints the start-up (window created, first shown, loads done), and
 // the time from a change of the search box's text to the list filled, the entry shown and the
 // window painted: three-letter words of both languages, the largest single-letter list, and a long
-// pasted text that no headword begins with.
+// pasted text that no headword begins with; and the full-text search of a Greek and an English
+// word, from the click to the hits painted.
 //   window_bench DISC [ROUNDS]
 #include <windows.h>
 
@@ -16,6 +17,7 @@
 #include "Folders.h"
 #include "Main.h"
 #include "PastedText.h"
+#include "MessageFormU.h"
 
 namespace {
 double Now() {
@@ -118,6 +120,27 @@ int main(int argc, char** argv) {
     for (int r = 0; r < rounds; ++r) paste.ms.push_back(lookUp(pasted));
     std::printf("(the list of the pasted text holds %d items)\n", f->Entries_List.Count());
     paste.Print(greek ? "pasted text of 5000 characters, Greek" : "pasted text of 5000 characters, English");
+  }
+  // The full-text search: from the click of its button, the prompt answered at once, to the
+  // list of hits painted.
+  for (const char* word : {"\xF3\xF0\xDF\xF4\xE9", "house"}) {  // σπίτι, house
+    app.SetDialogHook([word](const ui::OpenDialog& o) {
+      if (auto* prompt = dynamic_cast<TMessageForm*>(o.form)) {
+        prompt->DescrSearch_Edit.SetText(word);
+        prompt->BitBtn1.Click();
+      }
+    });
+    Figures search;
+    for (int r = 0; r < rounds; ++r) {
+      const double t0 = Now();
+      f->DescrSearch_Button.Click();
+      UpdateWindow(f->Handle());
+      search.ms.push_back(Now() - t0);
+      app.ProcessMessages();
+    }
+    app.SetDialogHook(nullptr);
+    std::printf("(%d hits)\n", f->Entries_List.Count());
+    search.Print(word[0] == 'h' ? "full-text search, English word" : "full-text search, Greek word");
   }
   f->Hide();
   return 0;

@@ -98,6 +98,7 @@ class TMainLex : public ui::Form {
   void Lang_ButtonClick(ui::Control& sender);
   void Fill_List_ButtonClick(ui::Control& sender);
   void Search_ButtonClick(ui::Control& sender);
+  void DescrSearch_ButtonClick(ui::Control& sender);
   void WholeLex_ButtonClick(ui::Control& sender);
   void Entries_ListClick(ui::Control& sender);
   void Entry_TextChange(ui::Control& sender);
@@ -160,6 +161,7 @@ class TMainLex : public ui::Form {
   friend void ClearEntryDisplay();
   friend class MainHistory;
   friend class MainLinks;
+  friend class MainFullText;
   void FindKeyboardLayouts();
   void ActivateLanguageLayout();
   void LocateUserFiles();

@@ -25,7 +25,7 @@ const GroupMembers kMembers[L::kToolCount] = {
     {&TMainLex::Paste_Button, nullptr, &TMainLex::Paste_ButtonClick, nullptr},
     {&TMainLex::Print_Button, nullptr, &TMainLex::Print_ButtonClick, nullptr},
     {&TMainLex::Search_Button, nullptr, &TMainLex::Search_ButtonClick, nullptr},
-    {&TMainLex::DescrSearch_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::DescrSearch_Button, nullptr, &TMainLex::DescrSearch_ButtonClick, nullptr},
     {&TMainLex::AutoTranslate_Button, nullptr, &TMainLex::AutoTranslate_ButtonClick, nullptr},
     {&TMainLex::CustomEntries_Button, nullptr, nullptr, nullptr},
     {&TMainLex::ShortCuts_Button, nullptr, &TMainLex::ShortCuts_ButtonClick, nullptr},

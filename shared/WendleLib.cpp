@@ -1,5 +1,6 @@
 #include "WendleLib.h"
 
+#include <algorithm>
 #include <array>
 
 
@@ -123,9 +124,16 @@ int BlockShift(int64_t k) { return static_cast<int>(k % kBlockModulus) + kBlockO
 
 bool IsWordChar(unsigned char c) { return cp1253::IsWordChar(c); }
 
+void FoldGreekInto(std::string_view text, std::string& out) {
+  const std::string_view kept = cp1253::TrimView(text.substr(0, std::min(text.find('\0'), text.size())));
+  const auto& fold = T().fold;
+  out.resize(kept.size());
+  for (size_t i = 0; i < kept.size(); ++i) out[i] = static_cast<char>(fold[static_cast<Byte>(kept[i])]);
+}
+
 std::string FoldGreek(const std::string& text) {
-  std::string out = Trim(UpToNul(text));
-  for (char& c : out) c = static_cast<char>(T().fold[static_cast<Byte>(c)]);
+  std::string out;
+  FoldGreekInto(text, out);
   return out;
 }
 
@@ -170,8 +178,9 @@ std::string EnglishSearchKey(const std::string& text, uint8_t drop) {
   return key;
 }
 
-bool ContainsWholeWord(const std::string& text, const std::string& word) {
-  const std::string t = UpToNul(text), w = UpToNul(word);
+bool ContainsWholeWord(std::string_view text, std::string_view word) {
+  const std::string_view t = text.substr(0, std::min(text.find('\0'), text.size()));
+  const std::string_view w = word.substr(0, std::min(word.find('\0'), word.size()));
   if (t.empty() || w.empty()) return false;
   const size_t at = t.find(w);
   if (at == std::string::npos) return false;
@@ -189,14 +198,38 @@ std::string ScrambleLine(int32_t key, const std::string& line) {
   return ExchangePairs(key, line, -1);
 }
 
-std::string UnscrambleBlock(int32_t start, const std::string& block) {
-  std::string out = UpToNul(block);
-  int64_t k = start;
+void UnscrambleBlockInto(int32_t start, std::string_view block, std::string& out) {
+  out.assign(block.substr(0, std::min(block.find('\0'), block.size())));
+  // BlockShift(k) for k = start, start + 1, ...: the remainder is counted on, not divided for.
+  int remainder = static_cast<int>(static_cast<int64_t>(start) % kBlockModulus);
   for (char& ch : out) {
-    int v = static_cast<Byte>(ch) - BlockShift(k++);
+    int v = static_cast<Byte>(ch) - (remainder + kBlockOffset);
     if (v < 1) v += kBlockWrap;
     ch = static_cast<char>(v);
+    if (++remainder == kBlockModulus) remainder = 0;
   }
+}
+
+void UnscrambleWhole(std::string& file) {
+  int remainder = 1 % kBlockModulus;  // the first byte is file position 1
+  for (char& ch : file) {
+    if (ch != 0) {
+      int v = static_cast<Byte>(ch) - (remainder + kBlockOffset);
+      if (v < 1) v += kBlockWrap;
+      ch = static_cast<char>(v);
+    }
+    if (++remainder == kBlockModulus) remainder = 0;
+  }
+}
+
+void FoldGreekBytes(std::string& text) {
+  const auto& fold = T().fold;
+  for (char& c : text) c = static_cast<char>(fold[static_cast<Byte>(c)]);
+}
+
+std::string UnscrambleBlock(int32_t start, const std::string& block) {
+  std::string out;
+  UnscrambleBlockInto(start, block, out);
   return out;
 }
 

@@ -48,6 +48,10 @@ inline constexpr unsigned WindowsDirRoom = 100;
 // Trims (codes 32 and below), lower-cases A-Z, folds Greek capitals and accented vowels to plain
 // lower case. Final sigma and capital upsilon with dialytika stay.
 std::string FoldGreek(const std::string& text);
+// The same folding written into `out` (its room reused), for the scans that fold text after text.
+void FoldGreekInto(std::string_view text, std::string& out);
+// The folding of every byte in place, without the trimming and the cut at a NUL.
+void FoldGreekBytes(std::string& text);
 
 // The search key of a Greek headword; drop = 1 drops the digits met before the first kept
 // character. Latin letters, blanks, control characters and the key punctuation vanish.
@@ -75,7 +79,7 @@ class GreekKeyReader {
 std::string EnglishSearchKey(const std::string& text, uint8_t drop);
 
 // True when the first occurrence of word in text is not joined to a word character.
-bool ContainsWholeWord(const std::string& text, const std::string& word);
+bool ContainsWholeWord(std::string_view text, std::string_view word);
 
 // A letter of the word-character set: A-Z, a-z, Greek letters and accented vowels.
 bool IsWordChar(unsigned char c);
@@ -87,6 +91,11 @@ std::string ScrambleLine(int32_t key, const std::string& line);  // the inverse,
 
 // Texts of the built-in data file, keyed by the 1-based file position of their first byte.
 std::string UnscrambleBlock(int32_t start, const std::string& block);
+// The same written into `out` (its room reused).
+void UnscrambleBlockInto(int32_t start, std::string_view block, std::string& out);
+// A whole built-in texts file unscrambled in place, every byte by its position; a NUL byte stays
+// NUL (an unscrambled byte never is one), so a block cut at its first NUL is cut at the same place.
+void UnscrambleWhole(std::string& file);
 std::string ScrambleBlock(int32_t start, const std::string& text);  // the inverse, for the producer
 
 // The user's own files: direction 0 scrambles, any other value unscrambles. A scrambled text never

@@ -6,6 +6,7 @@
 #   pages: menuN.bmp menuNc.bmp dorvN.bmp (N = 1..9)
 #   dictionary: flag_gr.bmp flag_en.bmp tool_*.bmp (toolbar glyphs) orangeline.bmp main_bg.jpg
 #          dorv_small.bmp search.bmp autotr.bmp cancel_autotr.bmp about.jpg (the about box)
+#          descr_prompt.bmp glyph_ok2.bmp glyph_cancel2.bmp (the full-text prompt)
 # Transparent bitmaps have their transparent colour in the bottom-left pixel; it is chosen near
 # the colour they lie on, so anti-aliased edges blend in.
 set -euo pipefail
@@ -241,3 +242,16 @@ convert -size 81x81 xc:"$FACE" -fill "$NAVY" -stroke none -draw "roundrectangle 
   -fill '#f2c14e' -draw "rectangle 39,20 42,66" \
   -fill "$NAVY" -font DejaVu-Serif-Bold -pointsize 24 -draw "text 15,52 'α'" -draw "text 47,52 'ω'" \
   -quality 92 about.jpg
+# The full-text prompt's picture, 45 x 45: a page of text under a magnifier.
+convert -size 45x45 xc:"$FACE" -fill '#ffffff' -stroke '#606060' -draw "polygon 4,3 24,3 31,10 31,42 4,42" \
+  -fill '#dcdcdc' -draw "polygon 24,3 24,10 31,10" -stroke '#7a7a7a' -strokewidth 1 \
+  -draw "line 8,14 26,14" -draw "line 8,19 26,19" -draw "line 8,24 22,24" -draw "line 8,29 26,29" \
+  -draw "line 8,34 20,34" -fill '#ffffff70' -stroke '#a0281c' -strokewidth 3 -draw "circle 29,25 29,16" \
+  -draw "line 35,32 42,41" -type TrueColor BMP3:descr_prompt.bmp
+# Two-state glyphs (up, then disabled) of the prompt's buttons, 36 x 18.
+convert -size 18x18 xc:"$FACE" -stroke '#138a2c' -strokewidth 3 -fill none -draw "polyline 3,9 7,13 15,4" \
+  \( -size 18x18 xc:"$FACE" -stroke '#a0a0a0' -strokewidth 3 -fill none -draw "polyline 3,9 7,13 15,4" \) \
+  +append -type TrueColor BMP3:glyph_ok2.bmp
+convert -size 18x18 xc:"$FACE" -stroke '#c62020' -strokewidth 3 -fill none -draw "line 4,4 14,14" -draw "line 14,4 4,14" \
+  \( -size 18x18 xc:"$FACE" -stroke '#a0a0a0' -strokewidth 3 -fill none -draw "line 4,4 14,14" -draw "line 14,4 4,14" \) \
+  +append -type TrueColor BMP3:glyph_cancel2.bmp

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Screenshots of the dictionary's main window on the sample disc under Wine, one per state:
 # empty, a Greek look-up, an English look-up, the search dialog, the back history's menu, quick
-# translation on with a word copied (and on request: VELMOR_SHOTS="raised about abbreviations
-# abbreviations-max").
+# translation on with a word copied, the full-text prompt and its hits (and on request:
+# VELMOR_SHOTS="raised about abbreviations abbreviations-max").
 #   tools/velmor-shots.sh [OUTPUT_DIR]    (default build/shots; needs a built target tree)
 # The 32-bit build where this machine runs 32-bit programs, else the 64-bit one
 # (VELMOR_WINE_BITS=64 chooses the 64-bit one).
@@ -22,7 +22,7 @@ velmor_start_xvfb /dev/null || { echo "no virtual display"; exit 1; }
 trap '"$WINESERVER" -k >/dev/null 2>&1; kill $velmor_xvfb_pid >/dev/null 2>&1' EXIT
 "$WINESERVER" -p >/dev/null 2>&1
 cd "$(velmor_disc_dir "$bits")" || exit 1
-for state in ${VELMOR_SHOTS:-empty greek english search history quick}; do
+for state in ${VELMOR_SHOTS:-empty greek english search history quick prompt fulltext}; do
   "$VELMOR_WINE" "$target/tests/velmor_look.exe" "$state" >"$out/$state.log" 2>&1 </dev/null &
   pid=$!
   sleep 4

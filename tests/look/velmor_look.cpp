@@ -1,7 +1,8 @@
 // The dictionary's main window on the sample disc in one state, to look at under Wine (not a
 // test): velmor_look [empty|greek|english|search|history|quick|raised|about|abbreviations|
-// abbreviations-max]. It runs until it is closed; the dialogs and the history menu stay open;
-// "quick" switches quick translation on and puts a word on the clipboard, as another program would.
+// abbreviations-max|prompt|fulltext]. It runs until it is closed; the dialogs and the history menu
+// stay open; "quick" switches quick translation on and puts a word on the clipboard, as another
+// program would; "fulltext" shows the hits of a Greek word with the first one's entry.
 #include <windows.h>
 
 #include <string>
@@ -9,6 +10,7 @@
 #include "Application.h"
 #include "Clipboard.h"
 #include "Main.h"
+#include "MessageFormU.h"
 #include "SearchFormU.h"
 #include "ShortCutsFormU.h"
 
@@ -66,6 +68,24 @@ int main(int argc, char** argv) {
       }
     });
     PostMessageW(f.Search_Button.Handle(), BM_CLICK, 0, 0);
+  }
+  if (state == "prompt" || state == "fulltext") {
+    const bool answer = state == "fulltext";
+    app.SetDialogHook([answer](const ui::OpenDialog& o) {
+      if (auto* d = dynamic_cast<TMessageForm*>(o.form)) {
+        d->DescrSearch_Edit.SetText("σπίτι");
+        if (answer) d->BitBtn1.Click();
+      }
+    });
+    PostMessageW(f.DescrSearch_Button.Handle(), BM_CLICK, 0, 0);
+    if (answer) {
+      f.AddMessageHandler(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
+        f.Entries_List.SetItemIndex(0);
+        f.Entries_ListClick(f.Entries_List);
+        return 0;
+      });
+      SetTimer(f.Handle(), 1, 1000, OpenLater);
+    }
   }
   app.Run();
   return 0;

@@ -1,6 +1,7 @@
 // The three scramblers of the dictionary's files and the inverses the producer writes them with.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -171,3 +172,19 @@ TEST(Scramblers, StopAtTheFirstNul) {
 }
 
 }  // namespace
+
+// The whole file unscrambled at once gives every block as the block's own unscrambling does,
+// cut at the same NUL.
+TEST(UnscrambleWhole, EveryBlockAsUnscrambleBlockGivesIt) {
+  std::string file;
+  for (int i = 0; i < 600; ++i) file += static_cast<char>((i * 37 + 11) % 256);  // NULs included
+  std::string whole = file;
+  UnscrambleWhole(whole);
+  for (size_t start = 1; start < file.size(); start += 7)
+    for (size_t length : {size_t{0}, size_t{1}, size_t{16}, size_t{40}}) {
+      std::string_view block = std::string_view(whole).substr(start - 1, length);
+      block = block.substr(0, std::min(block.find('\0'), block.size()));
+      EXPECT_EQ(std::string(block), UnscrambleBlock(static_cast<int32_t>(start), file.substr(start - 1, length)))
+          << start << "+" << length;
+    }
+}

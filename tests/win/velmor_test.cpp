@@ -26,7 +26,9 @@
 #include "ListScans.h"
 #include "Main.h"
 #include "MainData.h"
+#include "FullText.h"
 #include "MainLex.h"
+#include "MessageFormU.h"
 #include "Scratch.h"
 #include "Screen.h"
 #include "SearchFormU.h"
@@ -606,6 +608,109 @@ TEST_F(Velmor, TheLanguageButtonSwitchesTheLayoutAndTheFlag) {
   EXPECT_EQ(f->CurrentLanguage(), Language::English);
   EXPECT_EQ(f->Lang_Button.Glyph().Pixel(3, 3), f->EnImage.GetPicture().Pixel(3, 3));
   if (EnglishLayout) { EXPECT_EQ(GetKeyboardLayout(0), EnglishLayout); }
+  f->Hide();
+}
+
+// The full-text search through its prompt, on the sample disc.
+class FullTextSearch : public Velmor {
+ protected:
+  // Clicks the toolbar button; the prompt is answered with the text, by OK or by Cancel.
+  static void Search(TMainLex& f, const std::string& text, bool ok = true) {
+    bool shown = false;
+    ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+      auto* d = dynamic_cast<TMessageForm*>(o.form);
+      ASSERT_NE(d, nullptr);
+      shown = true;
+      EXPECT_EQ(d->Caption(), "Αναζήτηση στις Ερμηνείες");
+      EXPECT_TRUE(d->DescrSearch_Edit.Focused());
+      EXPECT_EQ(d->DescrSearch_Edit.Text(), "");
+      EXPECT_EQ(d->Memo1.Lines(), (Lines{"Η αναζήτηση αυτή ίσως χρειαστεί", "μερικά λεπτά για να ολοκληρωθεί."}));
+      d->DescrSearch_Edit.SetText(text);
+      (ok ? d->BitBtn1 : d->BitBtn2).Click();
+    });
+    f.DescrSearch_Button.Click();
+    ui::Application::Get().SetDialogHook(nullptr);
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(f.Entry_Text.Focused());
+  }
+  // The entry text behind list item i, folded as a search in that language folds it.
+  static std::string FoldedText(TMainLex& f, int i, bool greek) {
+    return FoldForFullText(BuiltInText(Record(f, i)), greek);
+  }
+};
+
+TEST_F(FullTextSearch, ListsEveryEntryWhoseTextHoldsTheWordEnglishHitsFirst) {
+  auto f = Open();
+  struct Case {
+    const char* query;
+    const char* word;  // as the texts hold it, folded
+    Language language;
+    const char* english;  // a headword among the English hits, or none
+    const char* greek;    // one among the Greek hits
+  };
+  const Case cases[] = {
+      {"ΣΠΊΤΙ", "σπιτι", Language::Greek, "house", "σπίτι"},
+      {"House", "house", Language::English, nullptr, "σπίτι"},
+  };
+  for (const Case& c : cases) {
+    Retype(*f, L"cat");
+    Search(*f, c.query);
+    EXPECT_EQ(f->Entry_Text.Text(), c.query);
+    EXPECT_EQ(f->CurrentLanguage(), c.language) << c.query;
+    EXPECT_EQ(f->Entries_List.ItemIndex(), -1) << "nothing selected";
+    EXPECT_EQ(f->Description_Text.Text(), "");
+    const int n = f->Entries_List.Count();
+    ASSERT_GT(n, 0) << c.query;
+    ASSERT_EQ(f->EntryPositions().size(), static_cast<size_t>(n));
+    const bool greek = c.language == Language::Greek;
+    bool inGreek = false, english = false, greekHit = false;
+    for (int i = 0; i < n; ++i) {
+      const std::string item = f->Entries_List.Item(i);
+      const bool greekItem = IsGreekWord(item);
+      EXPECT_FALSE(inGreek && !greekItem) << "English hits come before the Greek ones: " << item;
+      inGreek = inGreek || greekItem;
+      english = english || !c.english || item == c.english;
+      greekHit = greekHit || item == c.greek;
+      EXPECT_TRUE(ContainsWholeWord(FoldedText(*f, i, greek), c.word)) << c.query << ": " << item;
+    }
+    EXPECT_TRUE(english && greekHit) << c.query << ": " << n << " hits";
+  }
+  // A click on a hit shows its entry; typing looks words up again.
+  f->Entries_List.SetItemIndex(0);
+  f->Entries_ListClick(f->Entries_List);
+  EXPECT_EQ(f->Description_Text.Text(), BuiltInText(Record(*f, 0)));
+  Retype(*f, L"cat");
+  ASSERT_GT(f->Entries_List.Count(), 0);
+  EXPECT_EQ(f->Entries_List.Item(0), "cat");
+  f->Hide();
+}
+
+TEST_F(FullTextSearch, CancelEmptyQueryAndAMissingTextsFileListNothing) {
+  auto f = Open();
+  Retype(*f, L"cat");
+  const Lines before = f->Entries_List.Items();
+  Search(*f, "house", false);
+  EXPECT_EQ(f->Entries_List.Items(), before) << "Cancel changes nothing";
+  EXPECT_EQ(f->Entry_Text.Text(), "cat");
+  // A query of blanks empties the display; the language stays.
+  Retype(*f, L"λόγος");
+  Search(*f, "   ");
+  EXPECT_EQ(f->Entries_List.Count(), 0);
+  EXPECT_EQ(f->Description_Text.Text(), "");
+  EXPECT_EQ(f->CurrentLanguage(), Language::Greek);
+  // Without the built-in texts the search ends before it scans: the box holds the query and the
+  // language is as it was; typing looks up again afterwards.
+  Scratch empty("velmor_no_texts");
+  const std::string appDir = AppDir;
+  AppDir = empty.Dir() + "\\";
+  Search(*f, "house");
+  AppDir = appDir;
+  EXPECT_EQ(f->Entry_Text.Text(), "house");
+  EXPECT_EQ(f->Entries_List.Count(), 0);
+  EXPECT_EQ(f->CurrentLanguage(), Language::Greek);
+  Retype(*f, L"cat");
+  ASSERT_GT(f->Entries_List.Count(), 0);
+  EXPECT_EQ(f->Entries_List.Item(0), "cat");
   f->Hide();
 }
 

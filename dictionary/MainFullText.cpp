@@ -1,0 +1,78 @@
+#include "MainFullText.h"
+
+#include <memory>
+#include <optional>
+
+#include "Files.h"
+#include "Folders.h"
+#include "FullText.h"
+#include "Guards.h"
+#include "Main.h"
+#include "MessageFormU.h"
+#include "Screen.h"
+#include "Text1253.h"
+#include "WendleLib.h"
+
+namespace {
+
+// A file's bytes, read whole with one seek and one block read; throws when it cannot be read.
+std::string ReadWhole(const std::string& path) {
+  rt::ByteFile file = rt::ByteFile::OpenRead(path);
+  std::string bytes(static_cast<size_t>(file.Size()), '\0');
+  file.Seek(0);
+  bytes.resize(file.BlockRead(bytes.data(), bytes.size()));
+  file.Close();
+  return bytes;
+}
+
+// A user text file, or none when it is missing or cannot be read (its texts are then skipped).
+std::optional<std::string> ReadUserTexts(const std::string& path) {
+  if (path.empty() || !rt::FileExists(path)) return std::nullopt;
+  try {
+    return ReadWhole(path);
+  } catch (const rt::IoError&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace
+
+void MainFullText::Search() {
+  TMainLex& f = form_;
+  std::unique_ptr<TMessageForm> prompt;
+  try {
+    prompt = std::make_unique<TMessageForm>();
+    const bool ok = prompt->ShowModal() == ui::mrOk;
+    f.SetFocus();
+    if (ok) {
+      ui::CursorGuard hourglass(ui::Cursor::HourGlass, f.SavedCursor);
+      FlagOn suppress(f.SuppressTextChange);
+      f.Entry_Text.SetText(std::string(cp1253::TrimLeft(prompt->DescrSearch_Edit.Text())));
+      ClearEntryDisplay();
+      std::string texts = ReadWhole(AppDir + DataFileName);
+      std::optional<std::string> user = ReadUserTexts(EnglishCustomData);
+      f.DetectInputLanguage();
+      const bool greek = f.InputLanguage == Language::Greek;
+      const std::string builtin = PrepareBuiltinTexts(std::move(texts), greek);
+      const std::string query = FoldForFullText(f.Entry_Text.Text(), greek);
+      EntryListing hits;
+      // What was found stays listed, also when a scan ends early.
+      auto list = [&] {
+        f.Entries_List.SetItems(hits.Items);
+        f.EntryIndexes = hits.Positions;
+      };
+      bool completed = SearchTexts(EnglishIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query,
+                                   greek, hits);
+      if (completed) {
+        user = ReadUserTexts(GreekCustomData);
+        SearchTexts(GreekIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query, greek, hits);
+      }
+      list();
+    }
+  } catch (...) {
+    // Ends silently.
+  }
+  prompt.reset();
+  ui::Screen::SetCursor(f.SavedCursor);
+  f.Entry_Text.SetFocus();
+}

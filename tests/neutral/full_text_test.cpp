@@ -1,0 +1,169 @@
+// The full-text scan over a small fixture: built-in texts scrambled by file position, user texts
+// and supplements scrambled as the user files are, records of every origin.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FullText.h"
+#include "WendleLib.h"
+
+namespace {
+
+// Texts laid out as the data files hold them, and an index whose records point into them.
+class Fixture {
+ public:
+  Fixture() : index_(IndexSlots) {}
+
+  // A built-in entry (origin 'L', or 'A' with a supplement added after it).
+  Fixture& Builtin(const std::string& headword, const std::string& text) {
+    Record(headword, 'L', Append(builtin_, ScrambleBlock(Offset(builtin_), text)), text.size());
+    return *this;
+  }
+  Fixture& Supplemented(const std::string& headword, const std::string& text, const std::string& supplement) {
+    Builtin(headword, text);
+    IndexRecord& r = index_[static_cast<size_t>(last_)];
+    r.Origin = 'A';
+    r.SupplementIndex = static_cast<int32_t>(supplements_.size());
+    supplements_.push_back({Append(user_, ScrambleText(supplement, 0)), static_cast<int32_t>(supplement.size())});
+    return *this;
+  }
+  Fixture& Own(const std::string& headword, const std::string& text) {
+    Record(headword, 'C', Append(user_, ScrambleText(text, 0)), text.size());
+    return *this;
+  }
+  IndexRecord& Last() { return index_[static_cast<size_t>(last_)]; }
+
+  std::vector<std::string> Search(const std::string& query, bool greek, bool withUser = true,
+                                  bool* completed = nullptr) const {
+    EntryListing hits;
+    const bool done = SearchTexts(index_, {PrepareBuiltinTexts(builtin_, greek), withUser ? &user_ : nullptr}, supplements_,
+                                  FoldForFullText(query, greek), greek, hits);
+    if (completed) *completed = done;
+    return hits.Items;
+  }
+
+  Index index_;
+  std::string builtin_, user_;
+  SupplementList supplements_;
+
+ private:
+  static int32_t Offset(const std::string& file) { return static_cast<int32_t>(file.size()) + 1; }
+  static int32_t Append(std::string& file, const std::string& bytes) {
+    const int32_t at = Offset(file);
+    file += bytes;
+    return at;
+  }
+  void Record(const std::string& headword, char origin, int32_t offset, size_t length) {
+    IndexRecord& r = index_[static_cast<size_t>(++last_)];
+    r = {};
+    r.Number = static_cast<uint16_t>(last_);
+    r.Headword.Assign(headword);
+    r.Origin = origin;
+    r.Offset = offset;
+    r.Length = static_cast<uint16_t>(length);
+  }
+  int32_t last_ = 0;
+};
+
+using Items = std::vector<std::string>;
+
+Fixture Sample() {
+  Fixture f;
+  f.Builtin("house", "ουσ. σπίτι, οικία")
+      .Builtin("home", "ουσ. Σπίτι μου, the place where one lives")
+      .Builtin("hospital", "ουσ. νοσοκομείο (not a house)")
+      .Supplemented("roof", "ουσ. στέγη", "πάνω από το σπίτι")
+      .Supplemented("wall", "ουσ. τοίχος of the house", "δική μου σημείωση")
+      .Own("greenhouse", "θερμοκήπιο, glass house ")
+      .Own("shed", "αποθήκη")
+      .Builtin("σπιτάκι", "little house")
+      .Builtin("σπίτι", "house, home");
+  return f;
+}
+
+TEST(FullText, FindsWholeWordsByTheQuerysLanguage) {
+  const Fixture f = Sample();
+  struct Case {
+    const char* query;
+    bool greek;
+    Items hits;
+  };
+  const Case cases[] = {
+      // Greek: accents and capitals folded on both sides; a supplement alone is enough.
+      {"σπίτι", true, {"house", "home", "roof"}},
+      {"ΣΠΊΤΙ", true, {"house", "home", "roof"}},
+      {"  σπιτι ", true, {"house", "home", "roof"}},  // trimmed at both ends
+      // English: only A-Z folded; a user entry carries its mark; built-in and own texts alike.
+      {"House", false, {"hospital", "wall", "greenhouse *", "σπιτάκι", "σπίτι"}},
+      {"glass house", false, {"greenhouse *"}},  // a phrase
+      // A trailing blank matches the blank after a user text, never the end of a built-in text.
+      {"house ", false, {"greenhouse *"}},
+      {"home", false, {"σπίτι"}},
+      {"place where", false, {"home"}},
+      {"σημείωση", true, {"wall"}},
+      // A capital sigma meets the final one.
+      {"ΤΟΊΧΟΣ", true, {"wall"}},
+      {"hous", false, {}},   // joined to a letter: no whole word
+      {"", false, {}},
+      {"   ", true, {}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(f.Search(c.query, c.greek), c.hits) << c.query;
+  // Greek letters are not folded in an English search.
+  EXPECT_EQ(f.Search("Σπίτι μου", false), Items{"home"});
+  EXPECT_EQ(f.Search("σπίτι μου", false), Items{});
+}
+
+TEST(FullText, WithoutTheUserFileOwnEntriesAreNoHitsAndSupplementsAreNotRead) {
+  const Fixture f = Sample();
+  EXPECT_EQ(f.Search("glass", false, false), Items{});
+  EXPECT_EQ(f.Search("σπίτι", true, false), (Items{"house", "home"}));
+  EXPECT_EQ(f.Search("house", false, false), (Items{"hospital", "wall", "σπιτάκι", "σπίτι"}));
+}
+
+TEST(FullText, LongTextsAreCutAndBlocksPastTheEndGiveWhatTheFileHolds) {
+  Fixture f;
+  std::string longText(FullTextBlockLimit - 5, 'x');
+  f.Builtin("early", longText + " word").Builtin("late", longText + " more word");
+  EXPECT_EQ(f.Search("word", false), Items{"early"});  // the second word lies past 12500 bytes
+  // A length that reaches past the end of the file: the bytes there are tested.
+  f.Builtin("end", "the last word");
+  f.Last().Length = 60000;
+  EXPECT_EQ(f.Search("last", false), Items{"end"});
+  // A block that starts past the end holds nothing.
+  f.Builtin("beyond", "word");
+  f.Last().Offset = 1 << 20;
+  EXPECT_EQ(f.Search("last", false), Items{"end"});
+}
+
+TEST(FullText, ARecordWithoutItsTextEndsTheScanThere) {
+  Fixture f = Sample();
+  bool completed = true;
+  f.index_[4].SupplementIndex = 99;  // "roof": a supplement the list does not hold
+  EXPECT_EQ(f.Search("house", false, true, &completed), (Items{"hospital"}));
+  EXPECT_FALSE(completed);
+  // Without the user file the supplement is not needed.
+  EXPECT_EQ(f.Search("house", false, false, &completed), (Items{"hospital", "wall", "σπιτάκι", "σπίτι"}));
+  EXPECT_TRUE(completed);
+  f = Sample();
+  f.index_[2].Offset = 0;  // an offset before the start of the file
+  EXPECT_EQ(f.Search("σπίτι", true, true, &completed), (Items{"house"}));
+  EXPECT_FALSE(completed);
+}
+
+TEST(FullText, StopsAtTheHitLimitAndAtTheEndOfTheIndex) {
+  Fixture f;
+  for (size_t i = 0; i < FullTextHitLimit + 5; ++i) f.Builtin("w" + std::to_string(i), "a word");
+  EntryListing hits;
+  SearchTexts(f.index_, {PrepareBuiltinTexts(f.builtin_, false), nullptr}, f.supplements_, "word", false, hits);
+  EXPECT_EQ(hits.Items.size(), FullTextHitLimit);
+  // The limit counts both scans: a listing already full examines nothing.
+  EntryListing full = hits;
+  SearchTexts(f.index_, {PrepareBuiltinTexts(f.builtin_, false), nullptr}, f.supplements_, "word", false, full);
+  EXPECT_EQ(full.Items.size(), FullTextHitLimit);
+  // Positions are the records' index positions, the last record of the index included.
+  EXPECT_EQ(hits.Positions.front(), 1);
+  EXPECT_EQ(hits.Positions.back(), static_cast<int32_t>(FullTextHitLimit));
+}
+
+}  // namespace
