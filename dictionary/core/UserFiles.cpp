@@ -41,6 +41,15 @@ UserPaths CurrentPaths() {
   return p;
 }
 
+void SetUserFilePaths(const std::string& folder) {
+  EnglishCustomData = folder + "VelmorC.tbo";
+  GreekCustomData = folder + "VelmorHC.tbo";
+  EnglishCustomIndex = folder + "VelmorIC.tbo";
+  GreekCustomIndex = folder + "VelmorHIC.tbo";
+  TempDataFile = folder + "templex.tbo";
+  TempIndexFile = folder + "tempi.tbo";
+}
+
 namespace {
 
 // A user file that does not read as its format says.

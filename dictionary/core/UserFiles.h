@@ -41,6 +41,8 @@ struct UserPaths {
 };
 // The paths of the shared variables; the marker lies in the folder of TempIndexFile.
 UserPaths CurrentPaths();
+// Sets the six shared paths to `folder` (which ends with its separator) and their file names.
+void SetUserFilePaths(const std::string& folder);
 
 // Every file operation of the writers and of the finishing of a replacement passes through here.
 // Operation() runs first each time; a test overrides it to fail or stop at a chosen operation.
