@@ -9,6 +9,7 @@
 #include "ListScans.h"
 #include "MainLex.h"
 #include "Screen.h"
+#include "UserFiles.h"
 #include "WendleLib.h"
 #include "Win32Text.h"
 
@@ -186,12 +187,7 @@ void TMainLex::LocateUserFiles() {
     if (line.empty()) return;
     folder = line + "\\";  // taken as it stands: not trimmed, not tested
   }
-  EnglishCustomData = folder + "VelmorC.tbo";
-  GreekCustomData = folder + "VelmorHC.tbo";
-  EnglishCustomIndex = folder + "VelmorIC.tbo";
-  GreekCustomIndex = folder + "VelmorHIC.tbo";
-  TempDataFile = folder + "templex.tbo";
-  TempIndexFile = folder + "tempi.tbo";
+  userfiles::SetUserFilePaths(folder);
 }
 
 void TMainLex::FormShow(ui::Form&) {

@@ -85,6 +85,11 @@ void TextFile::Flush() {
   file_.Write(buffer_.data(), n);
 }
 
+void TextFile::Sync() {
+  if (writing_) Flush();
+  file_.Sync();
+}
+
 void TextFile::Close() {
   if (!file_.IsOpen()) return;
   if (writing_) {

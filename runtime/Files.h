@@ -33,6 +33,8 @@ class TextFile {
   void Write(std::string_view text);
   void WriteLine(std::string_view text);
 
+  // Writes out what is buffered and makes it lasting on the disk; the file stays open.
+  void Sync();
   // Flushes what is written and closes; throws on failure, the file is closed either way.
   void Close();
 

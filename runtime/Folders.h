@@ -18,6 +18,9 @@ bool ForceDirectories(const std::string& path); // with every missing parent; tr
 bool CopyNewFile(const std::string& from, const std::string& to);  // fails when `to` exists
 bool RemoveFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);   // fails when `to` exists
+// Moves `from` onto `to`, replacing `to` when it exists, in one step that either happens whole or
+// not at all (MoveFileEx with replacement and write-through; rename).
+bool ReplaceFileWith(const std::string& from, const std::string& to);
 uint32_t GetAttributes(const std::string& path);
 bool SetAttributes(const std::string& path, uint32_t attributes);
 std::string CurrentDir();                       // without a trailing separator, but for a root

@@ -50,6 +50,12 @@ bool RenameFile(const std::string& from, const std::string& to) {
   return std::rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
 }
 
+bool ReplaceFileWith(const std::string& from, const std::string& to) {
+  struct stat st;
+  if (!Stat(from, st) || (Stat(to, st) && S_ISDIR(st.st_mode))) return false;
+  return std::rename(HostPath(from).c_str(), HostPath(to).c_str()) == 0;
+}
+
 uint32_t GetAttributes(const std::string& path) {
   struct stat st;
   if (!Stat(path, st)) return kNoAttributes;

@@ -29,6 +29,10 @@ bool RenameFile(const std::string& from, const std::string& to) {
   return MoveFileW(Widen(from).c_str(), Widen(to).c_str()) != 0;
 }
 
+bool ReplaceFileWith(const std::string& from, const std::string& to) {
+  return MoveFileExW(Widen(from).c_str(), Widen(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+}
+
 uint32_t GetAttributes(const std::string& path) { return GetFileAttributesW(Widen(path).c_str()); }
 
 bool SetAttributes(const std::string& path, uint32_t attributes) {

@@ -40,6 +40,8 @@ class OsFile {
   // pos is 0-based from the start; a position past the end is allowed (a read there gives 0).
   void Seek(int64_t pos);
   int64_t Size();
+  // Makes what is written so far lasting on the disk (FlushFileBuffers, fsync).
+  void Sync();
   // Throws when the system reports a failure; the file is closed either way.
   void Close();
 

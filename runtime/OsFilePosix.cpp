@@ -58,6 +58,11 @@ int64_t OsFile::Size() {
   return end;
 }
 
+void OsFile::Sync() {
+  if (!IsOpen()) throw IoError("file not open", path_);
+  if (::fsync(static_cast<int>(handle_)) != 0) throw IoError("cannot flush to the disk", path_);
+}
+
 void OsFile::Close() {
   if (!IsOpen()) return;
   const int rc = ::close(static_cast<int>(handle_));

@@ -58,6 +58,11 @@ int64_t OsFile::Size() {
   return size.QuadPart;
 }
 
+void OsFile::Sync() {
+  if (!IsOpen()) throw IoError("file not open", path_);
+  if (!FlushFileBuffers(H(handle_))) throw IoError("cannot flush to the disk", path_);
+}
+
 void OsFile::Close() {
   if (!IsOpen()) return;
   const BOOL ok = CloseHandle(H(handle_));

@@ -6,6 +6,7 @@
 #include "Files.h"
 #include "Folders.h"
 #include "Text1253.h"
+#include "UserFiles.h"
 #include "WendleLib.h"
 
 const LetterRange EnglishLetterStart[26] = {
@@ -114,8 +115,9 @@ using KeyRoutine = std::string (*)(const std::string&, uint8_t);
 class SectionLoad {
  public:
   SectionLoad(std::vector<IndexRecord>& index, KeyRoutine key, int32_t builtInExpected,
-              SupplementList& supplements)
-      : index_(index), key_(key), expected_(builtInExpected), supplements_(supplements) {}
+              SupplementList& supplements, size_t& written)
+      : index_(index), key_(key), expected_(builtInExpected), supplements_(supplements), written_(written) {}
+  ~SectionLoad() { written_ = std::max(written_, static_cast<size_t>(p_)); }
 
   // lineLimit < 0: to the end of the file.
   void Run(rt::TextFile& builtIn, int32_t lineLimit, const std::string& userPath) {
@@ -184,6 +186,7 @@ class SectionLoad {
   KeyRoutine key_;
   int32_t expected_;
   SupplementList& supplements_;
+  size_t& written_;  // the highest slot written, kept when the load ends, also by an error
   int32_t k_ = 0;  // line number within the section
   int32_t p_ = 0;  // position in the array
 };
@@ -193,22 +196,39 @@ void Zero(std::vector<Record>& v, size_t n) {
   v.assign(n, Record{});  // keeps the block when it is large enough
 }
 
+// The highest slot of each index array that a load has written since the array was last cleared
+// whole. A load clears only the slots up to there, and on up to the first zero record (records
+// that were placed into the array by other means stand contiguous from slot 1), not all 60,002.
+size_t EnglishWritten = IndexSlots, GreekWritten = IndexSlots;
+
+void ClearIndex(std::vector<IndexRecord>& index, size_t& written) {
+  if (index.size() != static_cast<size_t>(IndexSlots) || written >= index.size()) {
+    Zero(index, IndexSlots);
+  } else {
+    size_t end = written + 1;
+    while (end < index.size() && index[end].Number != 0) ++end;
+    std::fill(index.begin(), index.begin() + static_cast<std::ptrdiff_t>(std::min(end + 1, index.size())), IndexRecord{});
+  }
+  written = 0;
+}
+
 }  // namespace
 
 void LoadIndexesFrom(const IndexSources& sources, SupplementList& supplements) {
-  Zero(EnglishIndex, IndexSlots);
-  Zero(GreekIndex, IndexSlots);
+  ClearIndex(EnglishIndex, EnglishWritten);
+  ClearIndex(GreekIndex, GreekWritten);
   try {
     rt::TextFile builtIn = rt::TextFile::OpenRead(sources.BuiltIn);
-    SectionLoad(EnglishIndex, EnglishSearchKey, sources.EnglishLines, supplements)
+    SectionLoad(EnglishIndex, EnglishSearchKey, sources.EnglishLines, supplements, EnglishWritten)
         .Run(builtIn, sources.EnglishLines, sources.EnglishCustom);
-    SectionLoad(GreekIndex, GreekSearchKey, GreekEntryCount, supplements)
+    SectionLoad(GreekIndex, GreekSearchKey, GreekEntryCount, supplements, GreekWritten)
         .Run(builtIn, -1, sources.GreekCustom);
   } catch (...) {
   }
 }
 
 void LoadIndexes(SupplementList& supplements) {
+  userfiles::FinishReplacement(userfiles::CurrentPaths());  // a change cut short is finished first
   LoadIndexesFrom({AppDir + IndexFileName, EnglishCustomIndex, GreekCustomIndex, EnglishEntryCount},
                   supplements);
 }

@@ -1,0 +1,107 @@
+// user_files_bench DISC-FOLDER [ROUNDS] [ENTRIES]: the time of the three changes to the user's
+// files (insert, change, delete), each with the reload of the index that follows it, on a disc's
+// built-in index with ENTRIES user entries per language already stored (1,000 by default, stored
+// first in a folder "userbench" below the current one). Prints figures; judges nothing.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "Folders.h"
+#include "MainData.h"
+#include "UserFiles.h"
+#include "WendleLib.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// A headword that sorts next to the built-in record at `position`.
+std::string Near(Language language, int32_t position, int i) {
+  return IndexOf(language)[position].Headword.Str() + " u" + std::to_string(i);
+}
+
+int32_t Count(Language language) {
+  int32_t n = 0;
+  while (IndexOf(language)[n + 1].Number != 0) ++n;
+  return n;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) {
+    std::fprintf(stderr, "usage: user_files_bench DISC-FOLDER [ROUNDS] [ENTRIES]\n");
+    return 2;
+  }
+  AppDir = std::string(argv[1]) + "\\";
+  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+  const int entries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000;
+  const std::string folder = rt::CurrentDir() + "\\userbench";
+  rt::ForceDirectories(folder);
+  userfiles::SetUserFilePaths(folder + "\\");
+  for (const std::string* p : {&EnglishCustomIndex, &EnglishCustomData, &GreekCustomIndex, &GreekCustomData})
+    rt::RemoveFile(*p);
+  const userfiles::UserPaths paths = userfiles::CurrentPaths();
+  const std::string text(400, 't');
+  SupplementList supplements;
+  LoadIndexes(supplements);
+  const int32_t builtIn[2] = {Count(Language::English), Count(Language::Greek)};
+  if (builtIn[0] == 0 || builtIn[1] == 0) {
+    std::fprintf(stderr, "user_files_bench: no built-in index in %s\n", argv[1]);
+    return 1;
+  }
+  // The stored entries, spread over the languages' indexes; a reload after each.
+  const auto fill0 = Clock::now();
+  for (int i = 0; i < entries; ++i)
+    for (Language l : {Language::English, Language::Greek}) {
+      const int32_t at = 1 + static_cast<int32_t>((static_cast<int64_t>(i) * 7919) % builtIn[l == Language::Greek]);
+      if (userfiles::InsertEntry(paths, l, IndexOf(l), {Near(l, at, i), text, ""}) != userfiles::Outcome::Stored) {
+        std::fprintf(stderr, "user_files_bench: entry %d not stored\n", i);
+        return 1;
+      }
+      supplements.clear();
+      LoadIndexes(supplements);
+    }
+  const double fill = std::chrono::duration<double>(Clock::now() - fill0).count();
+  std::vector<double> insert, change, erase;
+  auto timed = [&](std::vector<double>& into, auto&& step) {
+    const auto t0 = Clock::now();
+    const userfiles::Outcome o = step();
+    supplements.clear();
+    LoadIndexes(supplements);
+    into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    return o == userfiles::Outcome::Stored;
+  };
+  bool ok = true;
+  for (int r = 0; r < rounds && ok; ++r) {
+    const Language l = r % 2 ? Language::Greek : Language::English;
+    const int32_t at = 1 + (r * 3301) % builtIn[l == Language::Greek];
+    ok &= timed(insert, [&] { return userfiles::InsertEntry(paths, l, IndexOf(l), {Near(l, at, 100000 + r), text, ""}); });
+    // The entry just stored carries the largest number of its language.
+    auto largest = [&] {
+      uint16_t n = 0;
+      for (int32_t p = 1; IndexOf(l)[p].Number != 0; ++p) n = std::max(n, IndexOf(l)[p].Number);
+      return n;
+    };
+    uint16_t number = largest();
+    ok &= timed(change, [&] { return userfiles::ChangeEntry(paths, l, IndexOf(l), number, {Near(l, at / 2 + 1, 200000 + r), text + "x", ""}); });
+    number = largest();
+    ok &= timed(erase, [&] { return userfiles::DeleteEntry(paths, l, number); });
+  }
+  if (!ok) {
+    std::fprintf(stderr, "user_files_bench: a change was not stored\n");
+    return 1;
+  }
+  std::printf("user files: %d entries per language stored in %.1f s (each with its reload)\n", entries, fill);
+  std::printf("insert + reload: median %.1f ms, best %.1f ms\n", Median(insert), *std::min_element(insert.begin(), insert.end()));
+  std::printf("change + reload: median %.1f ms, best %.1f ms\n", Median(change), *std::min_element(change.begin(), change.end()));
+  std::printf("delete + reload: median %.1f ms, best %.1f ms\n", Median(erase), *std::min_element(erase.begin(), erase.end()));
+  return 0;
+}
