@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Files.h"
 #include "FullText.h"
 #include "MainData.h"
@@ -20,10 +21,6 @@ using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 std::string ReadWhole(const std::string& path) {
   rt::ByteFile file = rt::ByteFile::OpenRead(path);
@@ -67,16 +64,10 @@ std::string WritePlainTexts(const std::string& texts) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: full_text_bench DISC-FOLDER [ROUNDS]\n");
-    return 2;
-  }
-  AppDir = std::string(argv[1]) + "\\";
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  EnglishCustomIndex.clear();
-  GreekCustomIndex.clear();
+  int rounds = 5;
+  if (!ReadDiscArguments(argc, argv, "full_text_bench DISC-FOLDER [ROUNDS]", rounds)) return 2;
   SupplementList supplements;
-  LoadIndexes(supplements);
+  LoadBuiltInIndexes(supplements);
   const std::string textsPath = AppDir + DataFileName;
   const std::string texts = ReadWhole(textsPath);
   std::printf("texts file: %zu bytes\n", texts.size());

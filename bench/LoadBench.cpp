@@ -15,6 +15,7 @@
 #include <sys/resource.h>
 #endif
 
+#include "BenchSupport.h"
 #include "Files.h"
 #include "MainData.h"
 #include "WendleLib.h"
@@ -52,11 +53,6 @@ size_t Load(SupplementList& supplements) {
   return n;
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
 double PeakMiB() {
 #ifdef _WIN32
   PROCESS_MEMORY_COUNTERS c{};
@@ -72,12 +68,8 @@ double PeakMiB() {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: load_bench DISC-FOLDER [ROUNDS]\n");
-    return 2;
-  }
-  AppDir = std::string(argv[1]) + "\\";
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+  int rounds = 15;
+  if (!ReadDiscArguments(argc, argv, "load_bench DISC-FOLDER [ROUNDS]", rounds)) return 2;
   EnglishCustomIndex.clear();
   GreekCustomIndex.clear();
   const double before = PeakMiB();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "ListScans.h"
 #include "MainData.h"
 #include "PastedText.h"
@@ -18,10 +19,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // Times one query `rounds` times; the median in ms, and the item count.
 double Time(const Index& index, bool greek, const std::string& text, int rounds, size_t& items) {
@@ -49,16 +46,10 @@ std::vector<std::string> Beginnings(const Index& index) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: lookup_bench DISC-FOLDER [ROUNDS]\n");
-    return 2;
-  }
-  AppDir = std::string(argv[1]) + "\\";
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-  EnglishCustomIndex.clear();
-  GreekCustomIndex.clear();
+  int rounds = 5;
+  if (!ReadDiscArguments(argc, argv, "lookup_bench DISC-FOLDER [ROUNDS]", rounds)) return 2;
   SupplementList supplements;
-  LoadIndexes(supplements);
+  LoadBuiltInIndexes(supplements);
   for (const bool greek : {false, true}) {
     const Index& index = greek ? GreekIndex : EnglishIndex;
     std::vector<double> times;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Folders.h"
 #include "MainData.h"
 #include "UserFiles.h"
@@ -16,11 +17,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // A headword that sorts next to the built-in record at `position`.
 std::string Near(Language language, int32_t position, int i) {
@@ -36,12 +32,8 @@ int32_t Count(Language language) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: user_files_bench DISC-FOLDER [ROUNDS] [ENTRIES]\n");
-    return 2;
-  }
-  AppDir = std::string(argv[1]) + "\\";
-  const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+  int rounds = 15;
+  if (!ReadDiscArguments(argc, argv, "user_files_bench DISC-FOLDER [ROUNDS] [ENTRIES]", rounds)) return 2;
   const int entries = argc > 3 ? std::max(1, std::atoi(argv[3])) : 1000;
   const std::string folder = rt::CurrentDir() + "\\userbench";
   rt::ForceDirectories(folder);
