@@ -184,6 +184,39 @@ TEST_F(UserEntries, CancelStoresNothing) {
   f->Hide();
 }
 
+// A change that cannot be stored tells the user so, once, and leaves the files as they were; a
+// text longer than an entry can carry is refused by the editor, which stays open.
+TEST_F(UserEntries, AChangeThatCannotBeStoredSaysSoAndKeepsTheFiles) {
+  Scratch s("velmor_user_refused");
+  auto f = Open();
+  UseFolder(s);
+  const std::string index = ScrambleText("0001x00002" + std::string(80, ' ') + "0000000100005", 0) + "\r\n";
+  WriteAll(s.Path("user\\VelmorIC.tbo"), index);
+  WriteAll(s.Path("user\\VelmorC.tbo"), ScrambleText("abcde", 0));
+  TInsertEntryFrm* editor = nullptr;
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+    if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
+      editor = e;
+      Fill(*e, "zzyzx", std::string(31001, 'a'), 0);
+    } else if (!o.form) {
+      messages.push_back(o.text);
+      ui::PressDialogButton(o.hwnd, IDOK);
+      if (editor && messages.size() == 1) Fill(*editor, "zzyzx", "κείμενο", 0);
+    }
+  });
+  f->InsertEntryItem.OnClick(f->InsertEntryItem);
+  ui::Application::Get().SetDialogHook(nullptr);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Το κείμενο της Περιγραφής είναι πολύ μεγάλο για ένα Λήμμα (έως 31000 χαρακτήρες).");
+  EXPECT_EQ(messages[1], "Τα αρχεία των Λημμάτων σας είναι κατεστραμμένα. Η αλλαγή δεν αποθηκεύτηκε και τα αρχεία "
+                         "έμειναν όπως ήταν.");
+  EXPECT_EQ(ReadAll(s.Path("user\\VelmorIC.tbo")), index);
+  EXPECT_EQ(ReadAll(s.Path("user\\VelmorC.tbo")), ScrambleText("abcde", 0));
+  Retype(*f, L"zzyzx");
+  for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), "zzyzx *");
+  f->Hide();
+}
+
 // The folder before the first change: the ini file's empty line asks in mode "NULL", a missing
 // folder in "INVALID"; a cancelled question ends the command with the paths empty; a chosen
 // folder is recorded in the ini file and used.
@@ -225,6 +258,51 @@ TEST_F(UserEntries, TheFolderQuestionComesWhenTheIniFileNamesNoUsableFolder) {
     if (!c.cancel) { EXPECT_EQ(ReadAll(IniPath).substr(0, s.Path("chosen").size()), s.Path("chosen")) << what; }
     EXPECT_EQ(rt::CurrentDir() + "\\", AppDir) << what;
   }
+  f->Hide();
+}
+
+// Without an ini file: a writable Velmor.exe is an installed copy, whose Data folder becomes the
+// user folder without a question and is recorded in a new ini file; a read-only one, or none,
+// runs from the disc and asks in mode "NULL".
+TEST_F(UserEntries, WithoutAnIniFileTheProgramsAttributeDecides) {
+  Scratch s("velmor_user_installed");
+  const std::string windowsIni = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+  ASSERT_FALSE(rt::FileExists(windowsIni));
+  struct Case {
+    const char* program;  // Velmor.exe's attribute: "rw", "ro", or none
+    const char* mode;     // the question's mode, or empty
+  };
+  const Case cases[] = {{"rw", ""}, {"ro", "NULL"}, {nullptr, "NULL"}};
+  auto f = Open();
+  for (const Case& c : cases) {
+    const std::string program = s.Path("Velmor.exe");
+    if (rt::FileExists(program)) rt::SetAttributes(program, 0);
+    rt::RemoveFile(program);
+    if (c.program) WriteAll(program, "MZ");
+    if (c.program && std::string(c.program) == "ro") rt::SetAttributes(program, rt::kAttrReadOnly);
+    for (std::string* p : {&IniPath, &EnglishCustomIndex, &EnglishCustomData, &GreekCustomIndex, &GreekCustomData,
+                           &TempIndexFile, &TempDataFile})
+      p->clear();
+    AppDir = s.Dir() + "\\";
+    std::string mode;
+    Answer([&](TInsertEntryFrm& e) { Press(e.InsertCancel_Button); }, IDOK,
+           [&](TSelectCustomDirForm& d) {
+             mode = d.Mode;
+             Press(d.BitBtn2);
+           });
+    f->InsertEntryItem.OnClick(f->InsertEntryItem);
+    const std::string what = c.program ? c.program : "none";
+    EXPECT_EQ(mode, c.mode) << what;
+    EXPECT_EQ(editors, *c.mode ? 0 : 1) << what;
+    EXPECT_EQ(EnglishCustomIndex, *c.mode ? "" : s.Path("Data") + "\\VelmorIC.tbo") << what;
+    if (!*c.mode) {
+      EXPECT_EQ(IniPath, windowsIni) << what;
+      EXPECT_EQ(ReadAll(windowsIni).substr(0, s.Path("Data").size()), s.Path("Data")) << what;
+    }
+    rt::RemoveFile(windowsIni);
+  }
+  rt::SetAttributes(s.Path("Velmor.exe"), 0);
+  AppDir = Disc() + "\\";
   f->Hide();
 }
 
