@@ -7,6 +7,7 @@
 #include "Folders.h"
 #include "InsertEntryfrmU.h"
 #include "Main.h"
+#include "MainLex.h"
 #include "Screen.h"
 #include "SelectCustomDirFormU.h"
 #include "Text1253.h"
@@ -59,6 +60,16 @@ MainUserEntries::MainUserEntries(TMainLex& form) : MainConcern(form) {
   form_.InsertEntryItem.OnClick = [this](ui::MenuItem&) { Insert(); };
   form_.ModifyEntryItem.OnClick = [this](ui::MenuItem&) { Modify(); };
   form_.DeleteEntryItem.OnClick = [this](ui::MenuItem&) { Delete(); };
+  ui::MenuItem* items[] = {&form_.CustomEntriesItem, &form_.InsertEntryItem, &form_.ModifyEntryItem,
+                           &form_.DeleteEntryItem};
+  for (size_t i = 0; i < 4; ++i) {
+    try {
+      pictures_[i].LoadFromResource(forms::MainLex::kUserEntryPictures[i]);
+      items[i]->Bitmap = pictures_[i].Handle();
+    } catch (...) {
+      // The item works without its picture.
+    }
+  }
   NoEntry();
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "MainConcern.h"
+#include "Picture.h"
 #include "UserFiles.h"
 
 class MainUserEntries : public MainConcern {
@@ -39,4 +40,6 @@ class MainUserEntries : public MainConcern {
   bool SelectedRecord(int32_t& item, Language& language, IndexRecord& record);
   // True when stored; otherwise the user is told why, once.
   static bool Report(userfiles::Outcome outcome);
+
+  ui::Picture pictures_[4];  // the items' pictures; the menu shows their bitmaps
 };
