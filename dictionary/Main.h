@@ -162,6 +162,7 @@ class TMainLex : public ui::Form {
   friend class MainHistory;
   friend class MainLinks;
   friend class MainFullText;
+  friend class MainUserEntries;
   void FindKeyboardLayouts();
   void ActivateLanguageLayout();
   void LocateUserFiles();

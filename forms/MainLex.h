@@ -169,5 +169,7 @@ inline constexpr char kCustomEntriesItem[] = "Εμφάνιση Επεξεργα�
 inline constexpr char kInsertEntryItem[] = "Εισαγωγή Νέου Λήμματος";
 inline constexpr char kModifyEntryItem[] = "Τροποποίηση Λήμματος";
 inline constexpr char kDeleteEntryItem[] = "Διαγραφή Λήμματος";
+// Their pictures, 16 x 16, in the items' order.
+inline constexpr const char* kUserEntryPictures[] = {"MENU_LIST", "MENU_INSERT", "MENU_MODIFY", "MENU_DELETE"};
 
 }  // namespace forms::MainLex

@@ -255,3 +255,14 @@ convert -size 18x18 xc:"$FACE" -stroke '#138a2c' -strokewidth 3 -fill none -draw
 convert -size 18x18 xc:"$FACE" -stroke '#c62020' -strokewidth 3 -fill none -draw "line 4,4 14,14" -draw "line 14,4 4,14" \
   \( -size 18x18 xc:"$FACE" -stroke '#a0a0a0' -strokewidth 3 -fill none -draw "line 4,4 14,14" -draw "line 14,4 4,14" \) \
   +append -type TrueColor BMP3:glyph_cancel2.bmp
+# The user-entries menu's item pictures, 16 x 16 on the menu's face: a list, a new page, a pen on a
+# page, a page crossed out.
+m() { convert -size 16x16 xc:"$FACE" "$@"; }
+m -fill '#ffffff' -stroke '#606060' -draw "rectangle 2,1 13,14" -stroke '#2f6db0' \
+  -draw "line 4,4 11,4" -draw "line 4,7 11,7" -draw "line 4,10 11,10" -type TrueColor BMP3:menu_list.bmp
+m -fill '#ffffff' -stroke '#606060' -draw "rectangle 1,1 10,14" -stroke '#138a2c' -strokewidth 2 \
+  -draw "line 12,5 12,13" -draw "line 8,9 15,9" -type TrueColor BMP3:menu_insert.bmp
+m -fill '#ffffff' -stroke '#606060' -draw "rectangle 1,1 10,14" -fill '#f2c14e' -stroke '#8a6d1e' \
+  -draw "polygon 14,2 15,3 8,12 6,13 7,11" -type TrueColor BMP3:menu_modify.bmp
+m -fill '#ffffff' -stroke '#606060' -draw "rectangle 2,1 11,14" -stroke '#c62020' -strokewidth 2 \
+  -draw "line 5,5 14,14" -draw "line 14,5 5,14" -type TrueColor BMP3:menu_delete.bmp

@@ -1,18 +1,21 @@
 // The dictionary's main window on the sample disc in one state, to look at under Wine (not a
 // test): velmor_look [empty|greek|english|search|history|quick|raised|about|abbreviations|
-// abbreviations-max|prompt|fulltext]. It runs until it is closed; the dialogs and the history menu
+// abbreviations-max|prompt|fulltext|usermenu|editor|editor-update]. It runs until it is closed; the dialogs and the history menu
 // stay open; "quick" switches quick translation on and puts a word on the clipboard, as another
 // program would; "fulltext" shows the hits of a Greek word with the first one's entry.
 #include <windows.h>
 
+#include <fstream>
 #include <string>
 
 #include "Application.h"
 #include "Clipboard.h"
+#include "InsertEntryfrmU.h"
 #include "Main.h"
 #include "MessageFormU.h"
 #include "SearchFormU.h"
 #include "ShortCutsFormU.h"
+#include "WendleLib.h"
 
 namespace {
 void CALLBACK OpenLater(HWND h, UINT, UINT_PTR id, DWORD) {
@@ -32,6 +35,33 @@ int main(int argc, char** argv) {
   if (state == "greek") f.Entry_Text.SetText("ανθρωπιά");
   if (state == "english" || state == "history" || state == "raised") f.Entry_Text.SetText("cat");
   if (state == "raised") f.HighlightToolButton(6);  // the print button under the mouse
+  if (state == "usermenu" || state == "editor-update") f.Entry_Text.SetText("cat");
+  if (state == "usermenu") {
+    f.AddMessageHandler(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
+      SetForegroundWindow(f.Handle());
+      f.CustomEntries_Button.Click();
+      return 0;
+    });
+    SetTimer(f.Handle(), 1, 1500, OpenLater);
+  }
+  if (state == "editor" || state == "editor-update") {
+    // The user folder: the Windows folder, named by an ini file there (nothing is stored).
+    IniPath = "C:\\windows\\velmor_look.ini";
+    std::ofstream(IniPath, std::ios::binary) << "C:\\windows\r\n";
+    app.SetDialogHook([](const ui::OpenDialog& o) {
+      if (auto* d = dynamic_cast<TInsertEntryFrm*>(o.form); d && EntryEditMode == "INSERT") {
+        d->InsertEntry_Text.SetText("kalimera");
+        d->InsertEntry_ShortCut.SetItemIndex(3);
+        d->InsertEntry_Descr.SetText("Καλημέρα: ο χαιρετισμός του πρωινού.\r\nΔεύτερη γραμμή.");
+      }
+    });
+    f.AddMessageHandler(WM_APP + 1, [&f, state](WPARAM, LPARAM) -> LRESULT {
+      if (state == "editor") f.InsertEntryItem.OnClick(f.InsertEntryItem);
+      else f.ModifyEntryItem.OnClick(f.ModifyEntryItem);
+      return 0;
+    });
+    PostMessageW(f.Handle(), WM_APP + 1, 0, 0);
+  }
   if (state == "about") {
     f.AddMessageHandler(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
       f.CopyrightLabelClick(f.CopyrightLabel);

@@ -1,0 +1,337 @@
+// The user's own entries driven through the real windows: the menu of the user-entries button,
+// the entry editor in its three states, the delete question, and the folder question before the
+// first change.
+#include <functional>
+
+#include "Dialogs.h"
+#include "Files.h"
+#include "Folders.h"
+#include "InsertEntryfrmU.h"
+#include "Scratch.h"
+#include "SelectCustomDirFormU.h"
+#include "VelmorTest.h"
+
+using namespace velmortest;
+
+namespace {
+
+constexpr char kMarker[] = "\r\n\r\nΣυμπλήρωση δική σας:\r\n";
+
+class UserEntries : public Velmor {
+ protected:
+  // The user folder named by an ini file of the scratch folder, as a copy that found one at start.
+  void UseFolder(const Scratch& s) {
+    WriteAll(s.Path("Velmor.ini"), s.Path("user") + "\r\n");
+    rt::ForceDirectories(s.Path("user"));
+    IniPath = s.Path("Velmor.ini");
+  }
+  // Every dialog that opens: the editor to `onEditor`, the folder dialog to `onFolder`, message
+  // boxes collected and answered with `answer`.
+  void Answer(std::function<void(TInsertEntryFrm&)> onEditor, int answer = IDOK,
+              std::function<void(TSelectCustomDirForm&)> onFolder = nullptr) {
+    messages.clear();
+    editors = 0;
+    ui::Application::Get().SetDialogHook([=](const ui::OpenDialog& o) {
+      if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
+        ++editors;
+        onEditor(*e);
+      } else if (auto* d = dynamic_cast<TSelectCustomDirForm*>(o.form)) {
+        ASSERT_TRUE(onFolder) << "no folder question expected";
+        onFolder(*d);
+      } else if (!o.form) {
+        messages.push_back(o.caption + ": " + o.text);
+        ui::PressDialogButton(o.hwnd, answer);
+      }
+    });
+  }
+  static void Press(ui::WinControl& button) { PostMessageW(button.Handle(), BM_CLICK, 0, 0); }
+  static void Fill(TInsertEntryFrm& e, const std::string& headword, const std::string& text, int category) {
+    e.InsertEntry_Text.SetText(headword);
+    e.InsertEntry_Descr.SetText(text);
+    e.InsertEntry_ShortCut.SetItemIndex(category);
+    Press(e.InsertOk_Button);
+  }
+  void TearDown() override {
+    ui::Application::Get().SetDialogHook(nullptr);
+    Velmor::TearDown();
+  }
+  std::vector<std::string> messages;
+  int editors = 0;
+};
+
+TEST_F(UserEntries, InsertModifyAndDeleteEndToEndThroughTheEditorAndTheQuestion) {
+  Scratch s("velmor_user_cmds");
+  auto f = Open();
+  UseFolder(s);
+  const std::string code = Abbreviations[1].Code.Str();
+
+  // Insert: an empty text is refused with the message and the dialog stays; then stored.
+  TInsertEntryFrm* editor = nullptr;
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+    if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
+      editor = e;
+      EXPECT_EQ(e->Caption(), "Εισαγωγή Νέου Λήμματος");
+      EXPECT_EQ(e->InsertOk_Button.Text(), "Εισαγωγή");
+      EXPECT_EQ(e->InsertEntry_ShortCut.Item(0), " ");
+      EXPECT_EQ(e->InsertEntry_ShortCut.Count(), AbbreviationCount + 1);
+      EXPECT_EQ(e->InsertEntry_ShortCut.ItemIndex(), -1);
+      EXPECT_TRUE(e->InsertEntry_Text.Enabled());
+      Fill(*e, "zzyzx", "", 1);
+    } else if (!o.form) {
+      messages.push_back(o.text);
+      ui::PressDialogButton(o.hwnd, IDOK);
+      if (editor && messages.size() == 1) Fill(*editor, "zzyzx", "Ο δικός μου ορισμός.", 1);
+    }
+  });
+  f->InsertEntryItem.OnClick(f->InsertEntryItem);
+  ui::Application::Get().SetDialogHook(nullptr);
+  EXPECT_EQ(messages, (Lines{"Πρέπει να συμπληρωθούν το Λήμμα και η Περιγραφή"}));
+  EXPECT_EQ(EnglishCustomIndex, s.Path("user") + "\\VelmorIC.tbo");
+  ASSERT_TRUE(rt::FileExists(EnglishCustomIndex));
+  Retype(*f, L"zzyzx");
+  ASSERT_GT(f->Entries_List.Count(), 0);
+  EXPECT_EQ(f->Entries_List.Item(0), "zzyzx *");
+  EXPECT_EQ(f->Description_Text.Text(), code + "\r\nΟ δικός μου ορισμός.");
+  EXPECT_TRUE(f->DeleteEntryItem.Enabled);
+
+  // Modify a user entry: it opens with its headword without the mark and its own text, without
+  // the code line; a new headword moves it.
+  Answer([&](TInsertEntryFrm& e) {
+    EXPECT_EQ(e.Caption(), "Μεταβολή Λήμματος");
+    EXPECT_EQ(e.InsertOk_Button.Text(), "Ok");
+    EXPECT_EQ(e.InsertEntry_Text.Text(), "zzyzx");
+    EXPECT_EQ(e.InsertEntry_Descr.Text(), "Ο δικός μου ορισμός.");
+    EXPECT_EQ(e.InsertEntry_ShortCut.ItemIndex(), 1);
+    EXPECT_TRUE(e.InsertEntry_Text.Enabled());
+    Fill(e, "zzyzy", "Άλλος ορισμός.", 0);
+  });
+  f->ModifyEntryItem.OnClick(f->ModifyEntryItem);
+  EXPECT_EQ(editors, 1);
+  EXPECT_EQ(f->Description_Text.Text(), "") << "a stored change empties the display";
+  Retype(*f, L"zzyzy");
+  ASSERT_GT(f->Entries_List.Count(), 0);
+  EXPECT_EQ(f->Entries_List.Item(0), "zzyzy *");
+  EXPECT_EQ(f->Description_Text.Text(), "Άλλος ορισμός.");
+  Retype(*f, L"zzyzx");
+  EXPECT_NE(f->Entries_List.Item(0), "zzyzx *");
+
+  // Modify a built-in entry ('L', then 'A'): only the text is editable; an emptied supplement goes.
+  Retype(*f, L"cat");
+  ASSERT_EQ(f->Entries_List.Item(0), "cat");
+  const std::string builtIn = BuiltInText(Record(*f, 0));
+  struct Step {
+    const char* opens;  // the text the editor opens with
+    const char* store;
+    std::string shown;  // the display afterwards
+  };
+  const Step steps[] = {
+      {"", "Σημείωσή μου.", builtIn + kMarker + "Σημείωσή μου.\r\n"},
+      {"Σημείωσή μου.\r\n", "Δεύτερη.", builtIn + kMarker + "Δεύτερη.\r\n"},
+      {"Δεύτερη.\r\n", "", builtIn},
+  };
+  for (const Step& step : steps) {
+    Retype(*f, L"cat");
+    Answer([&](TInsertEntryFrm& e) {
+      EXPECT_EQ(e.Caption(), "Μεταβολή Λήμματος");
+      EXPECT_EQ(e.InsertEntry_Text.Text(), "cat");
+      EXPECT_FALSE(e.InsertEntry_Text.Enabled());
+      EXPECT_FALSE(e.InsertEntry_ShortCut.Enabled());
+      EXPECT_EQ(e.InsertEntry_Descr.Text(), step.opens);
+      e.InsertEntry_Descr.SetText(step.store);
+      Press(e.InsertOk_Button);
+    });
+    f->ModifyEntryItem.OnClick(f->ModifyEntryItem);
+    EXPECT_EQ(editors, 1);
+    EXPECT_EQ(messages, Lines{}) << step.store;
+    Retype(*f, L"cat");
+    EXPECT_EQ(f->Description_Text.Text(), step.shown) << step.store;
+  }
+
+  // Delete: No keeps the entry, Yes removes it from the list, the files and the index.
+  Retype(*f, L"zzyzy");
+  for (int answer : {IDNO, IDYES}) {
+    Answer([](TInsertEntryFrm&) { ADD_FAILURE() << "no editor on delete"; }, answer);
+    f->DeleteEntryItem.OnClick(f->DeleteEntryItem);
+    EXPECT_EQ(messages, (Lines{"Επιβεβαίωση Διαγραφής: Να διαγραφεί το Λήμμα;"}));
+    if (answer == IDNO) {
+      EXPECT_EQ(f->Entries_List.Item(0), "zzyzy *");
+      EXPECT_EQ(f->Description_Text.Text(), "Άλλος ορισμός.");
+    } else {
+      EXPECT_EQ(f->Description_Text.Text(), "");
+      for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), "zzyzy *");
+      EXPECT_EQ(f->EntryPositions().size(), static_cast<size_t>(f->Entries_List.Count()));
+    }
+  }
+  Retype(*f, L"zzyzy");
+  for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), "zzyzy *");
+  f->Hide();
+}
+
+// Cancel, Esc's button, stores nothing and reloads nothing.
+TEST_F(UserEntries, CancelStoresNothing) {
+  Scratch s("velmor_user_cancel");
+  auto f = Open();
+  UseFolder(s);
+  Answer([&](TInsertEntryFrm& e) {
+    e.InsertEntry_Text.SetText("zzyzx");
+    e.InsertEntry_Descr.SetText("κείμενο");
+    Press(e.InsertCancel_Button);
+  });
+  f->InsertEntryItem.OnClick(f->InsertEntryItem);
+  EXPECT_EQ(editors, 1);
+  EXPECT_FALSE(rt::FileExists(s.Path("user\\VelmorIC.tbo")));
+  EXPECT_FALSE(rt::FileExists(s.Path("user\\tempi.tbo")));
+  f->Hide();
+}
+
+// A change that cannot be stored tells the user so, once, and leaves the files as they were; a
+// text longer than an entry can carry is refused by the editor, which stays open.
+TEST_F(UserEntries, AChangeThatCannotBeStoredSaysSoAndKeepsTheFiles) {
+  Scratch s("velmor_user_refused");
+  auto f = Open();
+  UseFolder(s);
+  const std::string index = ScrambleText("0001x00002" + std::string(80, ' ') + "0000000100005", 0) + "\r\n";
+  WriteAll(s.Path("user\\VelmorIC.tbo"), index);
+  WriteAll(s.Path("user\\VelmorC.tbo"), ScrambleText("abcde", 0));
+  TInsertEntryFrm* editor = nullptr;
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+    if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
+      editor = e;
+      Fill(*e, "zzyzx", std::string(31001, 'a'), 0);
+    } else if (!o.form) {
+      messages.push_back(o.text);
+      ui::PressDialogButton(o.hwnd, IDOK);
+      if (editor && messages.size() == 1) Fill(*editor, "zzyzx", "κείμενο", 0);
+    }
+  });
+  f->InsertEntryItem.OnClick(f->InsertEntryItem);
+  ui::Application::Get().SetDialogHook(nullptr);
+  ASSERT_EQ(messages.size(), 2u);
+  EXPECT_EQ(messages[0], "Το κείμενο της Περιγραφής είναι πολύ μεγάλο για ένα Λήμμα (έως 31000 χαρακτήρες).");
+  EXPECT_EQ(messages[1], "Τα αρχεία των Λημμάτων σας είναι κατεστραμμένα. Η αλλαγή δεν αποθηκεύτηκε και τα αρχεία "
+                         "έμειναν όπως ήταν.");
+  EXPECT_EQ(ReadAll(s.Path("user\\VelmorIC.tbo")), index);
+  EXPECT_EQ(ReadAll(s.Path("user\\VelmorC.tbo")), ScrambleText("abcde", 0));
+  Retype(*f, L"zzyzx");
+  for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), "zzyzx *");
+  f->Hide();
+}
+
+// The folder before the first change: the ini file's empty line asks in mode "NULL", a missing
+// folder in "INVALID"; a cancelled question ends the command with the paths empty; a chosen
+// folder is recorded in the ini file and used.
+TEST_F(UserEntries, TheFolderQuestionComesWhenTheIniFileNamesNoUsableFolder) {
+  Scratch s("velmor_user_ask");
+  struct Case {
+    std::string ini;   // the ini file's content
+    const char* mode;  // the question's, or null for none
+    bool cancel;
+  };
+  const Case cases[] = {
+      {"\r\n", "NULL", true},
+      {s.Path("missing") + "\r\n", "INVALID", true},
+      {"", "NULL", false},
+      {s.Path("missing") + "\r\n", "INVALID", false},
+  };
+  auto f = Open();
+  for (const Case& c : cases) {
+    for (std::string* p : {&EnglishCustomIndex, &EnglishCustomData, &GreekCustomIndex, &GreekCustomData,
+                           &TempIndexFile, &TempDataFile})
+      p->clear();
+    rt::RemoveFile(s.Path("chosen\\VelmorIC.tbo"));
+    WriteAll(s.Path("Velmor.ini"), c.ini);
+    IniPath = s.Path("Velmor.ini");
+    std::string mode;
+    Answer(
+        [&](TInsertEntryFrm& e) { Press(e.InsertCancel_Button); }, IDOK,
+        [&](TSelectCustomDirForm& d) {
+          mode = d.Mode;
+          d.Dir_Edit.SetText(s.Path("chosen"));
+          Press(c.cancel ? d.BitBtn2 : d.BitBtn1);
+        });
+    f->InsertEntryItem.OnClick(f->InsertEntryItem);
+    const std::string what = c.ini + (c.cancel ? " cancelled" : " chosen");
+    EXPECT_EQ(mode, c.mode) << what;
+    EXPECT_EQ(editors, c.cancel ? 0 : 1) << what;
+    EXPECT_EQ(EnglishCustomIndex, c.cancel ? "" : s.Path("chosen") + "\\VelmorIC.tbo") << what;
+    EXPECT_EQ(TempDataFile, c.cancel ? "" : s.Path("chosen") + "\\templex.tbo") << what;
+    if (!c.cancel) { EXPECT_EQ(ReadAll(IniPath).substr(0, s.Path("chosen").size()), s.Path("chosen")) << what; }
+    EXPECT_EQ(rt::CurrentDir() + "\\", AppDir) << what;
+  }
+  f->Hide();
+}
+
+// Without an ini file: a writable Velmor.exe is an installed copy, whose Data folder becomes the
+// user folder without a question and is recorded in a new ini file; a read-only one, or none,
+// runs from the disc and asks in mode "NULL".
+TEST_F(UserEntries, WithoutAnIniFileTheProgramsAttributeDecides) {
+  Scratch s("velmor_user_installed");
+  const std::string windowsIni = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+  ASSERT_FALSE(rt::FileExists(windowsIni));
+  struct Case {
+    const char* program;  // Velmor.exe's attribute: "rw", "ro", or none
+    const char* mode;     // the question's mode, or empty
+  };
+  const Case cases[] = {{"rw", ""}, {"ro", "NULL"}, {nullptr, "NULL"}};
+  auto f = Open();
+  for (const Case& c : cases) {
+    const std::string program = s.Path("Velmor.exe");
+    if (rt::FileExists(program)) rt::SetAttributes(program, 0);
+    rt::RemoveFile(program);
+    if (c.program) WriteAll(program, "MZ");
+    if (c.program && std::string(c.program) == "ro") rt::SetAttributes(program, rt::kAttrReadOnly);
+    for (std::string* p : {&IniPath, &EnglishCustomIndex, &EnglishCustomData, &GreekCustomIndex, &GreekCustomData,
+                           &TempIndexFile, &TempDataFile})
+      p->clear();
+    AppDir = s.Dir() + "\\";
+    std::string mode;
+    Answer([&](TInsertEntryFrm& e) { Press(e.InsertCancel_Button); }, IDOK,
+           [&](TSelectCustomDirForm& d) {
+             mode = d.Mode;
+             Press(d.BitBtn2);
+           });
+    f->InsertEntryItem.OnClick(f->InsertEntryItem);
+    const std::string what = c.program ? c.program : "none";
+    EXPECT_EQ(mode, c.mode) << what;
+    EXPECT_EQ(editors, *c.mode ? 0 : 1) << what;
+    EXPECT_EQ(EnglishCustomIndex, *c.mode ? "" : s.Path("Data") + "\\VelmorIC.tbo") << what;
+    if (!*c.mode) {
+      EXPECT_EQ(IniPath, windowsIni) << what;
+      EXPECT_EQ(ReadAll(windowsIni).substr(0, s.Path("Data").size()), s.Path("Data")) << what;
+    }
+    rt::RemoveFile(windowsIni);
+  }
+  rt::SetAttributes(s.Path("Velmor.exe"), 0);
+  AppDir = Disc() + "\\";
+  f->Hide();
+}
+
+// The menu opens under its button, at its stated point, with its four items and their enabling.
+TEST_F(UserEntries, TheMenuOpensUnderItsButtonAndFollowsTheEntryOnDisplay) {
+  auto f = Open();
+  EXPECT_EQ(Captions(f->CustomEntriesMenu), (Lines{"Εμφάνιση Επεξεργασμένων Λημμάτων", "Εισαγωγή Νέου Λήμματος",
+                                                  "Τροποποίηση Λήμματος", "Διαγραφή Λήμματος"}));
+  int opened = 0;
+  ui::PopupMenu::SetOpenHook([&](const ui::PopupMenu::OpenMenu& m) {
+    ++opened;
+    EXPECT_EQ(m.popup, &f->CustomEntriesMenu);
+    RECT r;
+    GetWindowRect(f->Handle(), &r);
+    EXPECT_EQ(m.x, r.left + f->CustomEntries_Button.Left() + 4);
+    EXPECT_EQ(m.y, r.top + f->CustomEntries_Button.Top() + f->CustomEntries_Button.Height() + 22);
+    EndMenu();
+  });
+  f->CustomEntries_Button.Click();
+  EXPECT_EQ(opened, 1);
+  Retype(*f, L"cat");
+  EXPECT_TRUE(f->ModifyEntryItem.Enabled);
+  EXPECT_FALSE(f->DeleteEntryItem.Enabled);
+  // The listing of the user's entries empties the search box and the display.
+  f->CustomEntriesItem.OnClick(f->CustomEntriesItem);
+  EXPECT_EQ(f->Entry_Text.Text(), "");
+  EXPECT_FALSE(f->ModifyEntryItem.Enabled);
+  EXPECT_EQ(f->Entries_List.Count(), 0) << "no user files";
+  f->Hide();
+}
+
+}  // namespace
