@@ -22,13 +22,6 @@ using Clock = std::chrono::steady_clock;
 double Ms(Clock::time_point t0) { return std::chrono::duration<double, std::milli>(Clock::now() - t0).count(); }
 
 
-std::string ReadWhole(const std::string& path) {
-  rt::ByteFile file = rt::ByteFile::OpenRead(path);
-  std::string bytes(static_cast<size_t>(file.Size()), '\0');
-  bytes.resize(file.BlockRead(bytes.data(), bytes.size()));
-  return bytes;
-}
-
 // The search as the window runs it once the file is read: the texts made ready, both scans.
 size_t Scan(const std::string& file, const SupplementList& supplements, const std::string& word, bool greek) {
   EntryListing hits;
@@ -69,7 +62,7 @@ int main(int argc, char** argv) {
   SupplementList supplements;
   LoadBuiltInIndexes(supplements);
   const std::string textsPath = AppDir + DataFileName;
-  const std::string texts = ReadWhole(textsPath);
+  const std::string texts = rt::ByteFile::ReadWhole(textsPath);
   std::printf("texts file: %zu bytes\n", texts.size());
 #ifndef _WIN32
   const std::string plain = WritePlainTexts(texts);
@@ -87,7 +80,7 @@ int main(int argc, char** argv) {
       hits = Scan(texts, supplements, w.text, w.greek);
       scan.push_back(Ms(t0));
       t0 = Clock::now();
-      Scan(ReadWhole(textsPath), supplements, w.text, w.greek);
+      Scan(rt::ByteFile::ReadWhole(textsPath), supplements, w.text, w.greek);
       whole.push_back(Ms(t0));
     }
     std::printf("%-8s word: %zu hits; scan %.2f ms, read and scan %.2f ms (median of %d)\n", w.name, hits,

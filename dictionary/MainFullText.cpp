@@ -15,21 +15,11 @@
 
 namespace {
 
-// A file's bytes, read whole with one seek and one block read; throws when it cannot be read.
-std::string ReadWhole(const std::string& path) {
-  rt::ByteFile file = rt::ByteFile::OpenRead(path);
-  std::string bytes(static_cast<size_t>(file.Size()), '\0');
-  file.Seek(0);
-  bytes.resize(file.BlockRead(bytes.data(), bytes.size()));
-  file.Close();
-  return bytes;
-}
-
 // A user text file, or none when it is missing or cannot be read (its texts are then skipped).
 std::optional<std::string> ReadUserTexts(const std::string& path) {
   if (path.empty() || !rt::FileExists(path)) return std::nullopt;
   try {
-    return ReadWhole(path);
+    return rt::ByteFile::ReadWhole(path);
   } catch (const rt::IoError&) {
     return std::nullopt;
   }
@@ -49,25 +39,20 @@ void MainFullText::Search() {
       FlagOn suppress(f.SuppressTextChange);
       f.Entry_Text.SetText(std::string(cp1253::TrimLeft(prompt->DescrSearch_Edit.Text())));
       ClearEntryDisplay();
-      std::string texts = ReadWhole(AppDir + DataFileName);
+      std::string texts = rt::ByteFile::ReadWhole(AppDir + DataFileName);
       std::optional<std::string> user = ReadUserTexts(EnglishCustomData);
       f.DetectInputLanguage();
       const bool greek = f.InputLanguage == Language::Greek;
       const std::string builtin = PrepareBuiltinTexts(std::move(texts), greek);
       const std::string query = FoldForFullText(f.Entry_Text.Text(), greek);
       EntryListing hits;
-      // What was found stays listed, also when a scan ends early.
-      auto list = [&] {
-        f.Entries_List.SetItems(hits.Items);
-        f.EntryIndexes = hits.Positions;
-      };
-      bool completed = SearchTexts(EnglishIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query,
-                                   greek, hits);
-      if (completed) {
+      // A scan that ends early keeps what it found: the Greek scan runs only after a whole English one.
+      if (SearchTexts(EnglishIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query, greek, hits)) {
         user = ReadUserTexts(GreekCustomData);
         SearchTexts(GreekIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query, greek, hits);
       }
-      list();
+      f.Entries_List.SetItems(hits.Items);
+      f.EntryIndexes = std::move(hits.Positions);
     }
   } catch (...) {
     // Ends silently.

@@ -109,6 +109,14 @@ void TextFile::Close() {
 ByteFile ByteFile::OpenRead(const std::string& path) { return ByteFile(OsFile(path, OpenMode::Read)); }
 ByteFile ByteFile::Rewrite(const std::string& path) { return ByteFile(OsFile(path, OpenMode::Rewrite)); }
 
+std::string ByteFile::ReadWhole(const std::string& path) {
+  ByteFile file = OpenRead(path);
+  std::string bytes(static_cast<size_t>(file.Size()), '\0');
+  bytes.resize(file.BlockRead(bytes.data(), bytes.size()));
+  file.Close();
+  return bytes;
+}
+
 size_t ByteFile::BlockRead(void* buffer, size_t n) {
   size_t total = 0;
   char* p = static_cast<char*>(buffer);

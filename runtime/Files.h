@@ -54,6 +54,8 @@ class ByteFile {
  public:
   static ByteFile OpenRead(const std::string& path);  // read-only, so it works on a read-only disc
   static ByteFile Rewrite(const std::string& path);
+  // A file's bytes, read whole with one block read; throws when it cannot be read.
+  static std::string ReadWhole(const std::string& path);
 
   ByteFile() = default;
   bool IsOpen() const { return file_.IsOpen(); }

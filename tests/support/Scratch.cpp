@@ -41,13 +41,7 @@ Scratch::~Scratch() {
   std::filesystem::remove_all(Native(dir_), ec);
 }
 
-std::string ReadAll(const std::string& path) {
-  rt::ByteFile f = rt::ByteFile::OpenRead(path);
-  std::string bytes(static_cast<size_t>(f.Size()), '\0');
-  bytes.resize(f.BlockRead(bytes.data(), bytes.size()));
-  f.Close();
-  return bytes;
-}
+std::string ReadAll(const std::string& path) { return rt::ByteFile::ReadWhole(path); }
 
 void WriteAll(const std::string& path, const std::string& bytes) {
   rt::ByteFile f = rt::ByteFile::Rewrite(path);
