@@ -32,7 +32,12 @@ size_t Floor() {
   }
   {
     rt::TextFile f = rt::TextFile::OpenRead(AppDir + IndexFileName);
-    for (int32_t k = 1; !f.Eof(); ++k) bytes += UnscrambleLine(k > EnglishEntryCount ? k - EnglishEntryCount : k, f.ReadLine()).size();
+    std::string raw, plain;
+    for (int32_t k = 1; !f.Eof(); ++k) {
+      f.ReadLineInto(raw);
+      UnscrambleLineInto(k > EnglishEntryCount ? k - EnglishEntryCount : k, raw, plain);
+      bytes += plain.size();
+    }
   }
   {
     rt::TextFile f = rt::TextFile::OpenRead(AppDir + CategoryFileName);

@@ -1,7 +1,8 @@
 // user_files_bench DISC-FOLDER [ROUNDS] [ENTRIES]: the time of the three changes to the user's
 // files (insert, change, delete), each with the reload of the index that follows it, on a disc's
 // built-in index with ENTRIES user entries per language already stored (1,000 by default, stored
-// first in a folder "userbench" below the current one). Prints figures; judges nothing.
+// first in a folder "userbench" below the current one, or kept from an earlier run). Prints
+// figures; judges nothing.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -29,6 +30,12 @@ int32_t Count(Language language) {
   return n;
 }
 
+int UserCount(Language language) {
+  int n = 0;
+  for (int32_t p = 1; IndexOf(language)[p].Number != 0; ++p) n += IndexOf(language)[p].Origin == 'C';
+  return n;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,20 +45,27 @@ int main(int argc, char** argv) {
   const std::string folder = rt::CurrentDir() + "\\userbench";
   rt::ForceDirectories(folder);
   userfiles::SetUserFilePaths(folder + "\\");
-  for (const std::string* p : {&EnglishCustomIndex, &EnglishCustomData, &GreekCustomIndex, &GreekCustomData})
-    rt::RemoveFile(*p);
   const userfiles::UserPaths paths = userfiles::CurrentPaths();
   const std::string text(400, 't');
   SupplementList supplements;
   LoadIndexes(supplements);
-  const int32_t builtIn[2] = {Count(Language::English), Count(Language::Greek)};
-  if (builtIn[0] == 0 || builtIn[1] == 0) {
+  // The entries an earlier run stored are used again when they are as many as asked for.
+  const bool stored = UserCount(Language::English) == entries && UserCount(Language::Greek) == entries;
+  if (!stored) {
+    for (const std::string* p : {&EnglishCustomIndex, &EnglishCustomData, &GreekCustomIndex, &GreekCustomData})
+      rt::RemoveFile(*p);
+    supplements.clear();
+    LoadIndexes(supplements);
+  }
+  const int32_t builtIn[2] = {Count(Language::English) - UserCount(Language::English),
+                              Count(Language::Greek) - UserCount(Language::Greek)};
+  if (builtIn[0] <= 0 || builtIn[1] <= 0) {
     std::fprintf(stderr, "user_files_bench: no built-in index in %s\n", argv[1]);
     return 1;
   }
   // The stored entries, spread over the languages' indexes; a reload after each.
   const auto fill0 = Clock::now();
-  for (int i = 0; i < entries; ++i)
+  for (int i = 0; i < entries && !stored; ++i)
     for (Language l : {Language::English, Language::Greek}) {
       const int32_t at = 1 + static_cast<int32_t>((static_cast<int64_t>(i) * 7919) % builtIn[l == Language::Greek]);
       if (userfiles::InsertEntry(paths, l, IndexOf(l), {Near(l, at, i), text, ""}) != userfiles::Outcome::Stored) {
@@ -62,13 +76,19 @@ int main(int argc, char** argv) {
       LoadIndexes(supplements);
     }
   const double fill = std::chrono::duration<double>(Clock::now() - fill0).count();
-  std::vector<double> insert, change, erase;
-  auto timed = [&](std::vector<double>& into, auto&& step) {
+  // Each change's whole time, and the part of it that is the reload.
+  struct Figures {
+    std::vector<double> Whole, Reload;
+  } insert, change, erase;
+  auto timed = [&](Figures& into, auto&& step) {
     const auto t0 = Clock::now();
     const userfiles::Outcome o = step();
+    const auto t1 = Clock::now();
     supplements.clear();
     LoadIndexes(supplements);
-    into.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    const auto t2 = Clock::now();
+    into.Whole.push_back(std::chrono::duration<double, std::milli>(t2 - t0).count());
+    into.Reload.push_back(std::chrono::duration<double, std::milli>(t2 - t1).count());
     return o == userfiles::Outcome::Stored;
   };
   bool ok = true;
@@ -91,9 +111,12 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "user_files_bench: a change was not stored\n");
     return 1;
   }
-  std::printf("user files: %d entries per language stored in %.1f s (each with its reload)\n", entries, fill);
-  std::printf("insert + reload: median %.1f ms, best %.1f ms\n", Median(insert), *std::min_element(insert.begin(), insert.end()));
-  std::printf("change + reload: median %.1f ms, best %.1f ms\n", Median(change), *std::min_element(change.begin(), change.end()));
-  std::printf("delete + reload: median %.1f ms, best %.1f ms\n", Median(erase), *std::min_element(erase.begin(), erase.end()));
+  if (stored)
+    std::printf("user files: %d entries per language, stored by an earlier run\n", entries);
+  else
+    std::printf("user files: %d entries per language stored in %.1f s (each with its reload)\n", entries, fill);
+  for (const auto& [name, f] : {std::pair<const char*, const Figures&>{"insert", insert}, {"change", change}, {"delete", erase}})
+    std::printf("%s + reload: median %.1f ms, best %.1f ms (the reload: median %.1f ms)\n", name, Median(f.Whole),
+                *std::min_element(f.Whole.begin(), f.Whole.end()), Median(f.Reload));
   return 0;
 }

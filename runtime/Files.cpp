@@ -34,6 +34,12 @@ bool TextFile::Eof() { return !Fill(); }
 
 std::string TextFile::ReadLine() {
   std::string line;
+  ReadLineInto(line);
+  return line;
+}
+
+void TextFile::ReadLineInto(std::string& line) {
+  line.clear();
   while (Fill()) {
     const char* start = buffer_.data() + pos_;
     const void* lf = std::memchr(start, '\n', len_ - pos_);
@@ -42,14 +48,13 @@ std::string TextFile::ReadLine() {
       line.append(start, n);
       pos_ += n + 1;
       if (!line.empty() && line.back() == '\r') line.pop_back();
-      return line;
+      return;
     }
     line.append(start, len_ - pos_);
     pos_ = len_;
   }
   // The last line of a file without a line end; a CR right before the end ends it too.
   if (!line.empty() && line.back() == '\r') line.pop_back();
-  return line;
 }
 
 std::string TextFile::ReadChars(size_t n) {

@@ -102,19 +102,25 @@ std::array<int, 3> LineShifts(int32_t key) {
   return s;
 }
 
-// The pair exchange of the line scrambler; sign +1 unscrambles, -1 scrambles.
-std::string ExchangePairs(int32_t key, const std::string& line, int sign) {
-  std::string out = UpToNul(line);
-  const size_t n = out.size();
-  if (n < 2) return out;
-  const std::string in = out;
+// The pair exchange of the line scrambler into `out` (its room reused; not `line` itself); sign
+// +1 unscrambles, -1 scrambles.
+void ExchangePairsInto(int32_t key, std::string_view line, int sign, std::string& out) {
+  line = line.substr(0, std::min(line.find('\0'), line.size()));
+  out.assign(line);
+  const size_t n = line.size();
+  if (n < 2) return;
   const size_t e = n - n % 2;
   const std::array<int, 3> s = LineShifts(key);
   for (size_t p = 1; p <= e / 2; ++p) {
     const int shift = sign * s[p % 3];
-    out[p - 1] = static_cast<char>(static_cast<Byte>(in[e - p - 1]) + shift);
-    out[e - p - 1] = static_cast<char>(static_cast<Byte>(in[p - 1]) + shift);
+    out[p - 1] = static_cast<char>(static_cast<Byte>(line[e - p - 1]) + shift);
+    out[e - p - 1] = static_cast<char>(static_cast<Byte>(line[p - 1]) + shift);
   }
+}
+
+std::string ExchangePairs(int32_t key, const std::string& line, int sign) {
+  std::string out;
+  ExchangePairsInto(key, line, sign, out);
   return out;
 }
 
@@ -192,6 +198,10 @@ bool ContainsWholeWord(std::string_view text, std::string_view word) {
 
 std::string UnscrambleLine(int32_t key, const std::string& line) {
   return ExchangePairs(key, line, +1);
+}
+
+void UnscrambleLineInto(int32_t key, std::string_view line, std::string& out) {
+  ExchangePairsInto(key, line, +1, out);
 }
 
 std::string ScrambleLine(int32_t key, const std::string& line) {

@@ -87,6 +87,8 @@ bool IsWordChar(unsigned char c);
 // --- the scramblers ----------------------------------------------------------------------------
 // Index lines and category codes of the built-in files, keyed by a record number.
 std::string UnscrambleLine(int32_t key, const std::string& line);
+// The same written into `out` (its room reused), which must not be `line` itself.
+void UnscrambleLineInto(int32_t key, std::string_view line, std::string& out);
 std::string ScrambleLine(int32_t key, const std::string& line);  // the inverse, for the producer
 
 // Texts of the built-in data file, keyed by the 1-based file position of their first byte.

@@ -123,13 +123,15 @@ class SectionLoad {
   void Run(rt::TextFile& builtIn, int32_t lineLimit, const std::string& userPath) {
     UserIndex user(userPath);
     TakeUnanchored(user);
+    std::string raw, plain;  // one line's room, reused for every line
     while (!builtIn.Eof() && (lineLimit < 0 || k_ < lineLimit)) {
       ++k_;
-      const std::string raw = builtIn.ReadLine();
+      builtIn.ReadLineInto(raw);
       if (p_ >= IndexCapacity) continue;  // full: the rest of the section is passed over
       const int32_t b = ++p_;
       IndexRecord r{};  // stored whole or not at all
-      ParseBuiltInLine(UnscrambleLine(k_, raw), r);
+      UnscrambleLineInto(k_, raw, plain);
+      ParseBuiltInLine(plain, r);
       index_[b] = r;
       while (user.Pending() && user.Anchor() == index_[b].Number) {
         Merge(user.Line(), b);
