@@ -4,6 +4,7 @@
 #include "Guards.h"
 #include "ListScans.h"
 #include "Main.h"
+#include "UserFiles.h"
 #include "WendleLib.h"
 
 void TMainLex::ShowEntry(int32_t i) {
@@ -12,7 +13,6 @@ void TMainLex::ShowEntry(int32_t i) {
     const std::string item = Entries_List.Item(i);
     const Language language = LanguageOf(item);
     const Index& index = IndexOf(language);
-    const std::string& customData = language == Language::Greek ? GreekCustomData : EnglishCustomData;
     const int32_t p = EntryIndexes.at(static_cast<size_t>(i));
     const IndexRecord& r = index.at(static_cast<size_t>(p));
 
@@ -24,6 +24,7 @@ void TMainLex::ShowEntry(int32_t i) {
 
     if (r.Origin == 'L' || r.Origin == 'A' || r.Origin == 'C') {
       EntryTextSource source{DataFileName, r.Offset, r.Length, {}, {}, {}};
+      const std::string customData = userfiles::TextFileOf(userfiles::CurrentPaths(), language);
       if (r.Origin == 'C') {
         source.File = customData;
         source.CategoryPrefix = r.Category.Str();

@@ -40,7 +40,7 @@ void MainFullText::Search() {
       f.Entry_Text.SetText(std::string(cp1253::TrimLeft(prompt->DescrSearch_Edit.Text())));
       ClearEntryDisplay();
       std::string texts = rt::ByteFile::ReadWhole(AppDir + DataFileName);
-      std::optional<std::string> user = ReadUserTexts(EnglishCustomData);
+      std::optional<std::string> user = ReadUserTexts(userfiles::TextFileOf(userfiles::CurrentPaths(), Language::English));
       f.DetectInputLanguage();
       const bool greek = f.InputLanguage == Language::Greek;
       const std::string builtin = PrepareBuiltinTexts(std::move(texts), greek);
@@ -48,7 +48,7 @@ void MainFullText::Search() {
       EntryListing hits;
       // A scan that ends early keeps what it found: the Greek scan runs only after a whole English one.
       if (SearchTexts(EnglishIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query, greek, hits)) {
-        user = ReadUserTexts(GreekCustomData);
+        user = ReadUserTexts(userfiles::TextFileOf(userfiles::CurrentPaths(), Language::Greek));
         SearchTexts(GreekIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query, greek, hits);
       }
       f.Entries_List.SetItems(hits.Items);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Dialogs.h"
+#include "EntryDisplay.h"
 #include "Files.h"
 #include "Folders.h"
 #include "InsertEntryfrmU.h"
@@ -15,8 +16,7 @@
 
 namespace {
 
-constexpr char kSupplementMarker[] = "Συμπλήρωση δική σας:";
-constexpr size_t kMarkerRoom = 21;  // the marker with its CR: the supplement begins after it
+constexpr size_t kMarkerRoom = sizeof SupplementHeading;  // the heading with its CR: the supplement begins after it
 constexpr char kDeleteQuestion[] = "Να διαγραφεί το Λήμμα;";
 constexpr char kDeleteCaption[] = "Επιβεβαίωση Διαγραφής";
 constexpr char kUserMark[] = " *";
@@ -163,7 +163,7 @@ void MainUserEntries::Modify() {
       }
       EditDescription = std::string(cp1253::TrimLeft(text));
     } else if (record.Origin == 'A') {
-      const size_t at = shown.find(kSupplementMarker);
+      const size_t at = shown.find(SupplementHeading);
       if (at != std::string::npos && at + kMarkerRoom <= shown.size())
         EditDescription = std::string(cp1253::TrimLeft(std::string_view(shown).substr(at + kMarkerRoom)));
     }

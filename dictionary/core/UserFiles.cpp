@@ -317,6 +317,16 @@ bool FinishReplacement(const UserPaths& paths, FileLayer& files) {
   }
 }
 
+std::string TextFileOf(const UserPaths& paths, Language language, FileLayer& files) {
+  try {
+    if (!paths.Marker.empty() && files.Exists(paths.Marker) && ReadMarker(paths.Marker, files) == language &&
+        !files.Exists(paths.TempIndex) && files.Exists(paths.TempData))
+      return paths.TempData;
+  } catch (const rt::IoError&) {
+  }
+  return paths.Of(language).Data;
+}
+
 Outcome InsertEntry(const UserPaths& paths, Language language, const std::vector<IndexRecord>& index,
                     const NewEntry& entry, FileLayer& files) {
   Change change;

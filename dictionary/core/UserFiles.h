@@ -62,13 +62,19 @@ class FileLayer {
   void Sync(rt::TextFile& f);
   void Close(rt::TextFile& f);
   bool Remove(const std::string& path);
-  bool Replace(const std::string& from, const std::string& to);
+  // A test overrides this too, to refuse the moves onto one file.
+  virtual bool Replace(const std::string& from, const std::string& to);
 };
 FileLayer& RealFiles();
 
 // Finishes a replacement that a marker shows to be complete, or drops the marker of one that
 // never reached it. True when no replacement is pending afterwards.
 bool FinishReplacement(const UserPaths& paths, FileLayer& files = RealFiles());
+
+// The text file that belongs with the index file of `language` as it stands on disk: the
+// temporary text file while a replacement of this language, complete by its marker, has moved
+// the index but not yet the texts; else the language's own text file.
+std::string TextFileOf(const UserPaths& paths, Language language, FileLayer& files = RealFiles());
 
 // A user entry as the editor gives it; Code is the subject-field code or empty.
 struct NewEntry {

@@ -42,8 +42,8 @@ class Disc {
   // Each record of a language in index order: number, headword, origin, and the user's text.
   std::vector<std::string> Records(Language language) const {
     const std::vector<IndexRecord>& index = IndexOf(language);
-    const Pair& pair = paths.Of(language);
-    const std::string data = rt::FileExists(pair.Data) ? ReadAll(pair.Data) : "";
+    const std::string texts = TextFileOf(paths, language);  // as the entry display reads them
+    const std::string data = rt::FileExists(texts) ? ReadAll(texts) : "";
     auto text = [&](int32_t offset, int32_t length) {
       if (offset < 1 || static_cast<size_t>(offset - 1 + length) > data.size()) return std::string("<outside>");
       return ScrambleText(data.substr(static_cast<size_t>(offset - 1), static_cast<size_t>(length)), 1);
@@ -225,6 +225,40 @@ class FaultyFiles : public FileLayer {
   int at_, count_ = 0;
   bool stop_;
 };
+
+// Every move onto one file fails (a text file held open by another program, say), in the change
+// and in the finishing of its replacement.
+class LockedFile : public FileLayer {
+ public:
+  explicit LockedFile(std::string path) : path_(std::move(path)) {}
+  bool Replace(const std::string& from, const std::string& to) override {
+    return to != path_ && FileLayer::Replace(from, to);
+  }
+
+ private:
+  std::string path_;
+};
+
+TEST(UserFilesCrashSafety, TextsOfAnIndexMovedAloneAreReadFromTheTemporaryFile) {
+  Disc d("halfmoved");
+  ASSERT_EQ(d.Insert("apricot", "old text"), Outcome::Stored);
+  ASSERT_EQ(d.Insert("μπανάνα", "ελληνικό"), Outcome::Stored);
+  LockedFile locked(d.paths.English.Data);
+  ASSERT_EQ(d.Insert("blueberry", "new text", "", locked), Outcome::Failed);
+  EXPECT_FALSE(FinishReplacement(d.paths, locked));  // the next start cannot finish it either
+  d.Load();
+  const Records moved = {"1 apple L", "4 apricot C [] old text", "2 banana L", "5 blueberry C [] new text", "3 cherry L"};
+  EXPECT_EQ(d.Records(Language::English), moved) << "the new index is read with the new texts";
+  EXPECT_EQ(TextFileOf(d.paths, Language::English), d.paths.TempData);
+  EXPECT_EQ(TextFileOf(d.paths, Language::Greek), d.paths.Greek.Data) << "the other language is not involved";
+  EXPECT_EQ(d.Records(Language::Greek), (Records{"1 μήλο L", "2 μπανάνα C [] ελληνικό"}));
+  // While it is pending no other change is made; once the file is free the replacement finishes.
+  EXPECT_EQ(d.Insert("cranberry", "refused", "", locked), Outcome::Failed);
+  ASSERT_TRUE(FinishReplacement(d.paths));
+  EXPECT_EQ(TextFileOf(d.paths, Language::English), d.paths.English.Data);
+  d.Load();
+  EXPECT_EQ(d.Records(Language::English), moved);
+}
 
 TEST(UserFilesCrashSafety, EveryOperationFailingOrStoppingLeavesTheOldOrTheNewPair) {
   Disc d("crash");
