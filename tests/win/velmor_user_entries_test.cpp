@@ -14,6 +14,7 @@
 #include "SelectCustomDirFormU.h"
 #include "Text1253.h"
 #include "Win32Text.h"
+#include "UserFiles.h"
 #include "VelmorTest.h"
 
 using namespace velmortest;
@@ -285,11 +286,17 @@ TEST_F(UserEntries, AChangeThatCannotBeStoredSaysSoAndKeepsTheFiles) {
   const std::string index = ScrambleText("0001x00002" + std::string(80, ' ') + "0000000100005", 0) + "\r\n";
   WriteAll(s.Path("user\\VelmorIC.tbo"), index);
   WriteAll(s.Path("user\\VelmorC.tbo"), ScrambleText("abcde", 0));
+  // One character over the limit, in lines of words: Wine's edit control lays a single word of that
+  // length out slowly (seconds), since it breaks it at every line.
+  std::string tooLong;
+  while (tooLong.size() < userfiles::MaxTextLength + 1) tooLong += "λέξη word λέξη word λέξη word\r\n";
+  tooLong.resize(userfiles::MaxTextLength + 1);
   TInsertEntryFrm* editor = nullptr;
   ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
     if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
       editor = e;
-      Fill(*e, "zzyzx", std::string(31001, 'a'), 0);
+      Fill(*e, "zzyzx", tooLong, 0);
+      EXPECT_EQ(e->InsertEntry_Descr.Text(), tooLong) << "the editor holds the whole text";
     } else if (!o.form) {
       messages.push_back(o.text);
       ui::PressDialogButton(o.hwnd, IDOK);
