@@ -51,6 +51,17 @@ class UserEntries : public Velmor {
     });
   }
   static void Press(ui::WinControl& button) { PostMessageW(button.Handle(), BM_CLICK, 0, 0); }
+  // Whether a control draws in a font whose characters have one width (also where its face is
+  // missing and the system chose another).
+  static bool DrawsFixedPitch(HWND control) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return (tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0;  // the bit set means variable pitch
+  }
   // Characters typed into a field of the editor, as the keyboard delivers them.
   static void TypeInto(ui::WinControl& field, const std::string& text) {
     for (wchar_t c : rt::Widen(text)) SendMessageW(field.Handle(), WM_CHAR, c, 1);
@@ -159,6 +170,8 @@ TEST_F(UserEntries, InsertModifyAndDeleteEndToEndThroughTheEditorAndTheQuestion)
         EXPECT_EQ(e->InsertEntry_ShortCut.Count(), AbbreviationCount + 1);
         EXPECT_EQ(e->InsertEntry_ShortCut.ItemIndex(), -1);
         EXPECT_TRUE(e->InsertEntry_Text.Enabled());
+        EXPECT_TRUE(DrawsFixedPitch(e->InsertEntry_Descr.Handle()));
+        EXPECT_FALSE(DrawsFixedPitch(e->InsertEntry_Text.Handle()));
         TypeInto(e->InsertEntry_Text, headword);
         e->InsertEntry_ShortCut.SetItemIndex(1);
         Press(e->InsertOk_Button);
