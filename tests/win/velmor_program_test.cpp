@@ -8,7 +8,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
 #include <string>
 
 #include "Files.h"
@@ -71,16 +70,17 @@ HWND Button(HWND parent, const std::string& caption) {
   return Child(parent, L"Button", [&](HWND c) { return Program::Text(c) == caption; });
 }
 
-// The visible edit or rich edit below `parent` at a screen point.
-HWND TextControlAt(HWND parent, POINT screen) {
-  for (const wchar_t* cls : {L"Edit", L"RichEdit20W"}) {
-    const HWND found = Child(parent, cls, [&](HWND c) {
-      RECT r;
-      return IsWindowVisible(c) && GetWindowRect(c, &r) && PtInRect(&r, screen);
-    });
-    if (found) return found;
-  }
-  return nullptr;
+// The visible edit below `parent` at a screen point.
+HWND EditAt(HWND parent, POINT screen) {
+  return Child(parent, L"Edit", [&](HWND c) {
+    RECT r;
+    return IsWindowVisible(c) && GetWindowRect(c, &r) && PtInRect(&r, screen);
+  });
+}
+// A pop-up menu on the screen.
+bool MenuOpen() {
+  const HWND menu = FindWindowW(L"#32768", nullptr);
+  return menu && IsWindowVisible(menu);
 }
 
 POINT Centre(HWND w) {
@@ -88,7 +88,8 @@ POINT Centre(HWND w) {
   GetWindowRect(w, &r);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
-// The mouse moved onto the point, then clicked there.
+// The mouse moved onto the point, then clicked there. (A click sent without the move is now and
+// then taken where Wine still believes the cursor to be, and lost.)
 void ClickAt(POINT screen) {
   uitest::MouseMoveTo(screen);
   uitest::MouseClickAt(screen, false);
@@ -116,29 +117,19 @@ class Dictionary {
   }
   ~Dictionary() { Close(); }  // a program still running then is ended by force
   HWND Main() const { return main_; }
-  const Program& Process() const { return program_; }
 
   void Front() const {
     SetForegroundWindow(main_);
     WaitUntil([this] { return GetForegroundWindow() == main_; }, 2000);
   }
-  // A window of the program's that the match accepts, once visible.
-  HWND WaitFor(const std::function<bool(HWND)>& match) const { return program_.WaitForWindow(match); }
+  // A window of the program's with the title, once visible.
   HWND WaitForTitled(const std::string& title) const { return program_.WaitForWindowTitled(title); }
 
   // The menu of the user-entries button, opened by a click, and one of its items chosen by keys.
   bool Choose(MenuItem item) const {
-    const auto menuOpen = [this] {
-      return Program::ClassName(GetForegroundWindow()) == "#32768" ||
-             FindWindowW(L"#32768", nullptr) != nullptr;
-    };
-    // A click that Wine loses while the window comes to the front is clicked again, as a user would.
-    for (int attempt = 0; attempt < 3 && !menuOpen(); ++attempt) {
-      Front();
-      ClickAt(uitest::OnScreen(main_, kCustomEntriesButton.x, kCustomEntriesButton.y));
-      WaitUntil([&] { return menuOpen() && IsWindowVisible(FindWindowW(L"#32768", nullptr)); }, 2000);
-    }
-    if (!menuOpen()) {
+    Front();
+    ClickAt(uitest::OnScreen(main_, kCustomEntriesButton.x, kCustomEntriesButton.y));
+    if (!WaitUntil(MenuOpen)) {
       ADD_FAILURE() << "the menu did not open";
       return false;
     }
@@ -151,11 +142,11 @@ class Dictionary {
     Front();
     const POINT at = uitest::OnScreen(main_, kSearchBox.x, kSearchBox.y);
     ClickAt(at);
-    const HWND box = TextControlAt(main_, at);
+    const HWND box = EditAt(main_, at);
     SendMessageW(box, EM_SETSEL, 0, -1);
     TypeKeys(word);
     WaitUntil([&] { return WindowText(box) == word; }, 3000);
-    const HWND pane = TextControlAt(main_, uitest::OnScreen(main_, kEntryPane.x, kEntryPane.y));
+    const HWND pane = EditAt(main_, uitest::OnScreen(main_, kEntryPane.x, kEntryPane.y));
     std::string shown;
     // The look-up runs as the box changes: the pane settles within a moment.
     WaitUntil([&] { return !(shown = WindowText(pane)).empty(); }, 1000);
@@ -192,7 +183,8 @@ bool FillEditor(const Dictionary& d, const char* caption, const std::string* hea
   ClickAt(Centre(memo));
   SendMessageW(memo, EM_SETSEL, 0, -1);
   TypeKeys(text);
-  const HWND ok = Button(editor, "Εισαγωγή") ? Button(editor, "Εισαγωγή") : Button(editor, "Ok");
+  HWND ok = Button(editor, "Εισαγωγή");
+  if (!ok) ok = Button(editor, "Ok");
   if (!ok) {
     ADD_FAILURE() << "no accept button";
     return false;
