@@ -37,7 +37,7 @@ inline ui::Props Label1() { return ui::Props("Label1").At(8, 8, 190, 16).Caption
 inline ui::Props Label2() { return ui::Props("Label2").At(8, 54, 190, 16).Caption("Περιγραφή").WithFont(BoldFont()); }
 inline ui::Props InsertEntry_Descr() {
   return ui::Props("InsertEntry_Descr").At(8, 72, 351, 118)
-      .WithFont(ui::Font().Face("Courier New").Height(-13)).WithColor(kFieldColor);
+      .WithFont(ui::Font().Face("Courier New").Height(-13).FixedPitch()).WithColor(kFieldColor);
 }
 inline ui::Props Label4() { return ui::Props("Label4").At(206, 8, 153, 16).Caption("Κατηγορία").WithFont(BoldFont()); }
 inline ui::Props InsertEntry_ShortCut() {

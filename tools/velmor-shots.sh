@@ -2,7 +2,9 @@
 # Screenshots of the dictionary's main window on the sample disc under Wine, one per state:
 # empty, a Greek look-up, an English look-up, the search dialog, the back history's menu, quick
 # translation on with a word copied, the full-text prompt and its hits (and on request:
-# VELMOR_SHOTS="raised about abbreviations abbreviations-max").
+# VELMOR_SHOTS="raised about abbreviations abbreviations-max", the user's entries with
+# "usermenu editor editor-update editor-user editor-supplement user-english user-greek
+# supplement-english supplement-greek").
 #   tools/velmor-shots.sh [OUTPUT_DIR]    (default build/shots; needs a built target tree)
 # The 32-bit build where this machine runs 32-bit programs, else the 64-bit one
 # (VELMOR_WINE_BITS=64 chooses the 64-bit one).

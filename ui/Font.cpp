@@ -14,7 +14,7 @@ uint32_t ToRgb(Color c) {
 Font::Font() = default;
 Font::Font(const Font& o)
     : face_(o.face_), height_(o.height_), bold_(o.bold_), italic_(o.italic_), underline_(o.underline_),
-      color_(o.color_), charset_(o.charset_) {}
+      fixedPitch_(o.fixedPitch_), color_(o.color_), charset_(o.charset_) {}
 Font& Font::operator=(const Font& o) {
   if (this != &o) {
     Reset();
@@ -25,6 +25,7 @@ Font& Font::operator=(const Font& o) {
     underline_ = o.underline_;
     color_ = o.color_;
     charset_ = o.charset_;
+    fixedPitch_ = o.fixedPitch_;
   }
   return *this;
 }
@@ -49,6 +50,7 @@ Font& Font::Italic(bool on) { italic_ = on; Reset(); return *this; }
 Font& Font::Underline(bool on) { underline_ = on; Reset(); return *this; }
 Font& Font::TextColor(Color color) { color_ = color; return *this; }
 Font& Font::Charset(int charset) { charset_ = charset; Reset(); return *this; }
+Font& Font::FixedPitch(bool on) { fixedPitch_ = on; Reset(); return *this; }
 
 HFONT Font::Handle() const {
   if (!handle_) {
@@ -59,6 +61,7 @@ HFONT Font::Handle() const {
     lf.lfUnderline = underline_;
     lf.lfCharSet = static_cast<BYTE>(charset_);
     lf.lfQuality = DEFAULT_QUALITY;
+    lf.lfPitchAndFamily = fixedPitch_ ? FIXED_PITCH | FF_MODERN : DEFAULT_PITCH;
     const std::wstring face = rt::Widen(face_);
     wcsncpy(lf.lfFaceName, face.c_str(), LF_FACESIZE - 1);
     handle_ = CreateFontIndirectW(&lf);  // NULL on failure: the control keeps the system font

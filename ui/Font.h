@@ -27,6 +27,8 @@ class Font {
   Font& Underline(bool on = true);
   Font& TextColor(Color color);
   Font& Charset(int charset);
+  // Every character the same width: where the face is missing, the system takes a fixed-pitch one.
+  Font& FixedPitch(bool on = true);
 
   const std::string& face() const { return face_; }
   int height() const { return height_; }
@@ -35,6 +37,7 @@ class Font {
   bool underline() const { return underline_; }
   Color color() const { return color_; }
   int charset() const { return charset_; }
+  bool fixedPitch() const { return fixedPitch_; }
 
   HFONT Handle() const;
 
@@ -42,7 +45,7 @@ class Font {
   void Reset();
   std::string face_ = "MS Sans Serif";
   int height_ = -11;
-  bool bold_ = false, italic_ = false, underline_ = false;
+  bool bold_ = false, italic_ = false, underline_ = false, fixedPitch_ = false;
   Color color_ = clWindowText;
   int charset_ = 161;  // GREEK_CHARSET: every font of the programs is Greek
   mutable HFONT handle_ = nullptr;

@@ -1,8 +1,11 @@
 // The dictionary's main window on the sample disc in one state, to look at under Wine (not a
 // test): velmor_look [empty|greek|english|search|history|quick|raised|about|abbreviations|
-// abbreviations-max|prompt|fulltext|usermenu|editor|editor-update]. It runs until it is closed; the dialogs and the history menu
+// abbreviations-max|prompt|fulltext|usermenu|editor|editor-update|editor-user|editor-supplement|
+// user-english|user-greek|supplement-english|supplement-greek]. It runs until it is closed; the dialogs and the history menu
 // stay open; "quick" switches quick translation on and puts a word on the clipboard, as another
-// program would; "fulltext" shows the hits of a Greek word with the first one's entry.
+// program would; "fulltext" shows the hits of a Greek word with the first one's entry. The
+// user-entry states store an entry of the user's and a supplement in each language first (in
+// C:\velmor_look, emptied at each start) and show one, or open the editor on it.
 #include <windows.h>
 
 #include <fstream>
@@ -10,17 +13,57 @@
 
 #include "Application.h"
 #include "Clipboard.h"
+#include "Folders.h"
 #include "InsertEntryfrmU.h"
 #include "Main.h"
 #include "MessageFormU.h"
 #include "SearchFormU.h"
 #include "ShortCutsFormU.h"
+#include "UserFiles.h"
 #include "WendleLib.h"
 
 namespace {
 void CALLBACK OpenLater(HWND h, UINT, UINT_PTR id, DWORD) {
   KillTimer(h, id);
   PostMessageW(h, WM_APP, 0, 0);
+}
+
+// The headword that a user-entry state shows: its own entry or its supplemented built-in one.
+const char* UserStateWord(const std::string& state) {
+  if (state == "user-english") return "catamount";
+  if (state == "user-greek" || state == "editor-user") return "καλημερισμός";
+  if (state == "supplement-english") return "cat";
+  if (state == "supplement-greek" || state == "editor-supplement") return "σπίτι";
+  return nullptr;
+}
+
+uint16_t NumberOf(const Index& index, const std::string& headword) {
+  for (const IndexRecord& r : index)
+    if (r.Number && r.Headword.Str() == headword) return r.Number;
+  return 0;
+}
+
+// An entry of the user's in each language, with a subject field, and a supplement to a built-in
+// entry of each, stored in a fresh user folder through the writers.
+void StoreUserEntries() {
+  const std::string folder = "C:\\velmor_look";
+  rt::ForceDirectories(folder);
+  for (const char* name : {"VelmorIC.tbo", "VelmorC.tbo", "VelmorHIC.tbo", "VelmorHC.tbo"})
+    rt::RemoveFile(folder + "\\" + name);
+  userfiles::SetUserFilePaths(folder + "\\");
+  SupplementList supplements;
+  LoadAbbreviations();
+  LoadIndexes(supplements);
+  const userfiles::UserPaths paths = userfiles::CurrentPaths();
+  const std::string code = Abbreviations.size() > 3 ? Abbreviations[3].Code.Str() : "";
+  userfiles::InsertEntry(paths, Language::English, EnglishIndex,
+                         {"catamount", "A wild cat of the mountains: the puma.\r\nΆγρια γάτα των βουνών, το πούμα.", code});
+  userfiles::InsertEntry(paths, Language::Greek, GreekIndex,
+                         {"καλημερισμός", "Ο χαιρετισμός «καλημέρα» το πρωί.\r\nThe greeting \"good morning\".", code});
+  userfiles::SaveSupplement(paths, Language::English, NumberOf(EnglishIndex, "cat"), 'L',
+                            "Σημείωση: και ο γάτος, το γατί.");
+  userfiles::SaveSupplement(paths, Language::Greek, NumberOf(GreekIndex, "σπίτι"), 'L',
+                            "Δική μου σημείωση: σπίτι μου, σπιτάκι μου.");
 }
 }  // namespace
 
@@ -29,9 +72,21 @@ int main(int argc, char** argv) {
   ui::Application& app = ui::Application::Get();
   app.Initialize();
   app.SetTitle("Velmoria");
+  const char* userWord = UserStateWord(state);
+  if (userWord) StoreUserEntries();
   TMainLex f;
   app.SetMainForm(&f);
+  if (userWord) userfiles::SetUserFilePaths("C:\\velmor_look\\");
   f.ShowForm();
+  if (userWord) f.Entry_Text.SetText(userWord);
+  if (state == "editor-user" || state == "editor-supplement") {
+    // Opened once the window has painted the entry, as a user's click would find it.
+    f.AddMessageHandler(WM_APP, [&f](WPARAM, LPARAM) -> LRESULT {
+      f.ModifyEntryItem.OnClick(f.ModifyEntryItem);
+      return 0;
+    });
+    SetTimer(f.Handle(), 1, 1000, OpenLater);
+  }
   if (state == "greek") f.Entry_Text.SetText("ανθρωπιά");
   if (state == "english" || state == "history" || state == "raised") f.Entry_Text.SetText("cat");
   if (state == "raised") f.HighlightToolButton(6);  // the print button under the mouse

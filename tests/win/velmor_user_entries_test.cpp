@@ -1,7 +1,10 @@
 // The user's own entries driven through the real windows: the menu of the user-entries button,
 // the entry editor in its three states, the delete question, and the folder question before the
 // first change.
+#include <algorithm>
 #include <functional>
+#include <map>
+#include <sstream>
 
 #include "Dialogs.h"
 #include "Files.h"
@@ -9,6 +12,9 @@
 #include "InsertEntryfrmU.h"
 #include "Scratch.h"
 #include "SelectCustomDirFormU.h"
+#include "Text1253.h"
+#include "Win32Text.h"
+#include "UserFiles.h"
 #include "VelmorTest.h"
 
 using namespace velmortest;
@@ -45,6 +51,68 @@ class UserEntries : public Velmor {
     });
   }
   static void Press(ui::WinControl& button) { PostMessageW(button.Handle(), BM_CLICK, 0, 0); }
+  // Whether a control draws in a font whose characters have one width (also where its face is
+  // missing and the system chose another).
+  static bool DrawsFixedPitch(HWND control) {
+    HDC dc = GetDC(control);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    TEXTMETRICW tm = {};
+    GetTextMetricsW(dc, &tm);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return (tm.tmPitchAndFamily & TMPF_FIXED_PITCH) == 0;  // the bit set means variable pitch
+  }
+  // Characters typed into a field of the editor, as the keyboard delivers them.
+  static void TypeInto(ui::WinControl& field, const std::string& text) {
+    for (wchar_t c : rt::Widen(text)) SendMessageW(field.Handle(), WM_CHAR, c, 1);
+  }
+  // The entries of a language's user files as they read back: headword (kSupplement for a
+  // supplement) to text, each line's text taken at its offset and length.
+  using Entries = std::map<std::string, std::string>;
+  static constexpr char kSupplement[] = "(supplement)";
+  static Entries Stored(Language language) {
+    const bool greek = language == Language::Greek;
+    const std::string& indexPath = greek ? GreekCustomIndex : EnglishCustomIndex;
+    Entries out;
+    if (!rt::FileExists(indexPath)) return out;
+    const std::string texts = ReadAll(greek ? GreekCustomData : EnglishCustomData);
+    std::istringstream lines(ReadAll(indexPath));
+    for (std::string line; std::getline(lines, line);) {
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      line = ScrambleText(line, 1);
+      if (line.size() < 103) {
+        ADD_FAILURE() << "short line: " << line;
+        continue;
+      }
+      const std::string headword(cp1253::Trim(line.substr(10, 80)));
+      const size_t offset = std::stoul(line.substr(90, 8)), length = std::stoul(line.substr(98, 5));
+      EXPECT_EQ(line.substr(0, 5) == line.substr(5, 5), headword.empty()) << line;
+      EXPECT_LE(offset - 1 + length, texts.size()) << line;
+      out[headword.empty() ? kSupplement : headword] = ScrambleText(texts.substr(offset - 1, length), 1);
+    }
+    return out;
+  }
+  // A user entry listed with its mark between the built-in entries `before` and `after` for the
+  // beginning that the three share, and shown when its headword is typed whole.
+  static void ExpectListed(TMainLex& f, const std::string& headword, const std::string& before,
+                           const std::string& after) {
+    size_t common = 0;
+    while (common < headword.size() && common < before.size() && common < after.size() &&
+           headword[common] == before[common] && headword[common] == after[common])
+      ++common;
+    Retype(f, rt::Widen(headword.substr(0, common)));
+    Lines listed;
+    for (int i = 0; i < f.Entries_List.Count(); ++i) listed.push_back(f.Entries_List.Item(i));
+    const auto at = std::find(listed.begin(), listed.end(), headword + " *");
+    ASSERT_NE(at, listed.end()) << headword.substr(0, common);
+    ASSERT_NE(at, listed.begin());
+    EXPECT_EQ(at[-1], before);
+    ASSERT_NE(at + 1, listed.end());
+    EXPECT_EQ(at[1], after);
+    Retype(f, rt::Widen(headword));
+    ASSERT_GT(f.Entries_List.Count(), 0);
+    EXPECT_EQ(f.Entries_List.Item(0), headword + " *");
+  }
   static void Fill(TInsertEntryFrm& e, const std::string& headword, const std::string& text, int category) {
     e.InsertEntry_Text.SetText(headword);
     e.InsertEntry_Descr.SetText(text);
@@ -59,112 +127,150 @@ class UserEntries : public Velmor {
   int editors = 0;
 };
 
+// One pass of the user's work in a language: a new entry typed into the editor, listed among the
+// built-in entries where its key sorts, changed to another headword, a supplement given to a
+// built-in entry, replaced and emptied, and the entry deleted; after each step the list, the display
+// and the files read back.
+struct Flow {
+  const char* headword;  // typed into the editor
+  const char* before;    // the built-in entries it is listed between
+  const char* after;
+  const char* moved;     // the headword it is changed to, and its neighbours then
+  const char* movedBefore;
+  const char* movedAfter;
+  const char* builtIn;   // a built-in entry that gets a supplement
+  Language language;
+};
+
 TEST_F(UserEntries, InsertModifyAndDeleteEndToEndThroughTheEditorAndTheQuestion) {
-  Scratch s("velmor_user_cmds");
-  auto f = Open();
-  UseFolder(s);
-  const std::string code = Abbreviations[1].Code.Str();
-
-  // Insert: an empty text is refused with the message and the dialog stays; then stored.
-  TInsertEntryFrm* editor = nullptr;
-  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
-    if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
-      editor = e;
-      EXPECT_EQ(e->Caption(), "Εισαγωγή Νέου Λήμματος");
-      EXPECT_EQ(e->InsertOk_Button.Text(), "Εισαγωγή");
-      EXPECT_EQ(e->InsertEntry_ShortCut.Item(0), " ");
-      EXPECT_EQ(e->InsertEntry_ShortCut.Count(), AbbreviationCount + 1);
-      EXPECT_EQ(e->InsertEntry_ShortCut.ItemIndex(), -1);
-      EXPECT_TRUE(e->InsertEntry_Text.Enabled());
-      Fill(*e, "zzyzx", "", 1);
-    } else if (!o.form) {
-      messages.push_back(o.text);
-      ui::PressDialogButton(o.hwnd, IDOK);
-      if (editor && messages.size() == 1) Fill(*editor, "zzyzx", "Ο δικός μου ορισμός.", 1);
-    }
-  });
-  f->InsertEntryItem.OnClick(f->InsertEntryItem);
-  ui::Application::Get().SetDialogHook(nullptr);
-  EXPECT_EQ(messages, (Lines{"Πρέπει να συμπληρωθούν το Λήμμα και η Περιγραφή"}));
-  EXPECT_EQ(EnglishCustomIndex, s.Path("user") + "\\VelmorIC.tbo");
-  ASSERT_TRUE(rt::FileExists(EnglishCustomIndex));
-  Retype(*f, L"zzyzx");
-  ASSERT_GT(f->Entries_List.Count(), 0);
-  EXPECT_EQ(f->Entries_List.Item(0), "zzyzx *");
-  EXPECT_EQ(f->Description_Text.Text(), code + "\r\nΟ δικός μου ορισμός.");
-  EXPECT_TRUE(f->DeleteEntryItem.Enabled);
-
-  // Modify a user entry: it opens with its headword without the mark and its own text, without
-  // the code line; a new headword moves it.
-  Answer([&](TInsertEntryFrm& e) {
-    EXPECT_EQ(e.Caption(), "Μεταβολή Λήμματος");
-    EXPECT_EQ(e.InsertOk_Button.Text(), "Ok");
-    EXPECT_EQ(e.InsertEntry_Text.Text(), "zzyzx");
-    EXPECT_EQ(e.InsertEntry_Descr.Text(), "Ο δικός μου ορισμός.");
-    EXPECT_EQ(e.InsertEntry_ShortCut.ItemIndex(), 1);
-    EXPECT_TRUE(e.InsertEntry_Text.Enabled());
-    Fill(e, "zzyzy", "Άλλος ορισμός.", 0);
-  });
-  f->ModifyEntryItem.OnClick(f->ModifyEntryItem);
-  EXPECT_EQ(editors, 1);
-  EXPECT_EQ(f->Description_Text.Text(), "") << "a stored change empties the display";
-  Retype(*f, L"zzyzy");
-  ASSERT_GT(f->Entries_List.Count(), 0);
-  EXPECT_EQ(f->Entries_List.Item(0), "zzyzy *");
-  EXPECT_EQ(f->Description_Text.Text(), "Άλλος ορισμός.");
-  Retype(*f, L"zzyzx");
-  EXPECT_NE(f->Entries_List.Item(0), "zzyzx *");
-
-  // Modify a built-in entry ('L', then 'A'): only the text is editable; an emptied supplement goes.
-  Retype(*f, L"cat");
-  ASSERT_EQ(f->Entries_List.Item(0), "cat");
-  const std::string builtIn = BuiltInText(Record(*f, 0));
-  struct Step {
-    const char* opens;  // the text the editor opens with
-    const char* store;
-    std::string shown;  // the display afterwards
+  const Flow flows[] = {
+      {"catamount", "catamarans", "cat and mouse", "catalogues", "cataloguer", "cataloguing", "cat", Language::English},
+      {"καλημερισμός", "καλημέρα", "καλημερούδια", "καλημερούλης", "καλημερούδια", "καληνύχτα", "σπίτι",
+       Language::Greek},
   };
-  const Step steps[] = {
-      {"", "Σημείωσή μου.", builtIn + kMarker + "Σημείωσή μου.\r\n"},
-      {"Σημείωσή μου.\r\n", "Δεύτερη.", builtIn + kMarker + "Δεύτερη.\r\n"},
-      {"Δεύτερη.\r\n", "", builtIn},
-  };
-  for (const Step& step : steps) {
-    Retype(*f, L"cat");
+  for (const Flow& flow : flows) {
+    SCOPED_TRACE(flow.headword);
+    Scratch s("velmor_user_cmds");
+    auto f = Open();
+    UseFolder(s);
+    const Language other = flow.language == Language::Greek ? Language::English : Language::Greek;
+    const std::string code = Abbreviations[1].Code.Str();
+    const std::string text = "Ο δικός μου ορισμός, με «εισαγωγικά».";
+    const std::string headword = flow.headword, moved = flow.moved;
+
+    // Insert: an empty text is refused with the message and the dialog stays; then stored.
+    TInsertEntryFrm* editor = nullptr;
+    messages.clear();
+    ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+      if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
+        editor = e;
+        EXPECT_EQ(e->Caption(), "Εισαγωγή Νέου Λήμματος");
+        EXPECT_EQ(e->InsertOk_Button.Text(), "Εισαγωγή");
+        EXPECT_EQ(e->InsertEntry_ShortCut.Item(0), " ");
+        EXPECT_EQ(e->InsertEntry_ShortCut.Count(), AbbreviationCount + 1);
+        EXPECT_EQ(e->InsertEntry_ShortCut.ItemIndex(), -1);
+        EXPECT_TRUE(e->InsertEntry_Text.Enabled());
+        EXPECT_TRUE(DrawsFixedPitch(e->InsertEntry_Descr.Handle()));
+        EXPECT_FALSE(DrawsFixedPitch(e->InsertEntry_Text.Handle()));
+        TypeInto(e->InsertEntry_Text, headword);
+        e->InsertEntry_ShortCut.SetItemIndex(1);
+        Press(e->InsertOk_Button);
+      } else if (!o.form) {
+        messages.push_back(o.text);
+        ui::PressDialogButton(o.hwnd, IDOK);
+        if (editor && messages.size() == 1) {
+          TypeInto(editor->InsertEntry_Descr, text);
+          Press(editor->InsertOk_Button);
+        } else if (editor) {
+          Press(editor->InsertCancel_Button);
+        }
+      }
+    });
+    f->InsertEntryItem.OnClick(f->InsertEntryItem);
+    ui::Application::Get().SetDialogHook(nullptr);
+    EXPECT_EQ(messages, (Lines{"Πρέπει να συμπληρωθούν το Λήμμα και η Περιγραφή"}));
+    EXPECT_EQ(EnglishCustomIndex, s.Path("user") + "\\VelmorIC.tbo");
+    EXPECT_EQ(Stored(flow.language), (Entries{{headword, text}}));
+    EXPECT_EQ(Stored(other), Entries{});
+    ExpectListed(*f, headword, flow.before, flow.after);
+    EXPECT_EQ(f->Description_Text.Text(), code + "\r\n" + text);
+    EXPECT_TRUE(f->DeleteEntryItem.Enabled);
+
+    // Modify a user entry: it opens with its headword without the mark and its own text, without
+    // the code line; a new headword moves it.
     Answer([&](TInsertEntryFrm& e) {
       EXPECT_EQ(e.Caption(), "Μεταβολή Λήμματος");
-      EXPECT_EQ(e.InsertEntry_Text.Text(), "cat");
-      EXPECT_FALSE(e.InsertEntry_Text.Enabled());
-      EXPECT_FALSE(e.InsertEntry_ShortCut.Enabled());
-      EXPECT_EQ(e.InsertEntry_Descr.Text(), step.opens);
-      e.InsertEntry_Descr.SetText(step.store);
-      Press(e.InsertOk_Button);
+      EXPECT_EQ(e.InsertOk_Button.Text(), "Ok");
+      EXPECT_EQ(e.InsertEntry_Text.Text(), headword);
+      EXPECT_EQ(e.InsertEntry_Descr.Text(), text);
+      EXPECT_EQ(e.InsertEntry_ShortCut.ItemIndex(), 1);
+      EXPECT_TRUE(e.InsertEntry_Text.Enabled());
+      Fill(e, moved, "Άλλος ορισμός.", 0);
     });
     f->ModifyEntryItem.OnClick(f->ModifyEntryItem);
     EXPECT_EQ(editors, 1);
-    EXPECT_EQ(messages, Lines{}) << step.store;
-    Retype(*f, L"cat");
-    EXPECT_EQ(f->Description_Text.Text(), step.shown) << step.store;
-  }
+    EXPECT_EQ(f->Description_Text.Text(), "") << "a stored change empties the display";
+    EXPECT_EQ(Stored(flow.language), (Entries{{moved, "Άλλος ορισμός."}}));
+    ExpectListed(*f, moved, flow.movedBefore, flow.movedAfter);
+    EXPECT_EQ(f->Description_Text.Text(), "Άλλος ορισμός.");
+    Retype(*f, rt::Widen(headword));
+    for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), headword + " *");
 
-  // Delete: No keeps the entry, Yes removes it from the list, the files and the index.
-  Retype(*f, L"zzyzy");
-  for (int answer : {IDNO, IDYES}) {
-    Answer([](TInsertEntryFrm&) { ADD_FAILURE() << "no editor on delete"; }, answer);
-    f->DeleteEntryItem.OnClick(f->DeleteEntryItem);
-    EXPECT_EQ(messages, (Lines{"Επιβεβαίωση Διαγραφής: Να διαγραφεί το Λήμμα;"}));
-    if (answer == IDNO) {
-      EXPECT_EQ(f->Entries_List.Item(0), "zzyzy *");
-      EXPECT_EQ(f->Description_Text.Text(), "Άλλος ορισμός.");
-    } else {
-      EXPECT_EQ(f->Description_Text.Text(), "");
-      for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), "zzyzy *");
-      EXPECT_EQ(f->EntryPositions().size(), static_cast<size_t>(f->Entries_List.Count()));
+    // Modify a built-in entry ('L', then 'A'): only the text is editable; an emptied supplement goes.
+    Retype(*f, rt::Widen(flow.builtIn));
+    ASSERT_EQ(f->Entries_List.Item(0), flow.builtIn);
+    const std::string builtIn = BuiltInText(Record(*f, 0));
+    struct Step {
+      const char* opens;  // the text the editor opens with
+      const char* store;
+      std::string shown;  // the display afterwards
+    };
+    const Step steps[] = {
+        {"", "Σημείωσή μου.", builtIn + kMarker + "Σημείωσή μου.\r\n"},
+        {"Σημείωσή μου.\r\n", "Δεύτερη.", builtIn + kMarker + "Δεύτερη.\r\n"},
+        {"Δεύτερη.\r\n", "", builtIn},
+    };
+    for (const Step& step : steps) {
+      Retype(*f, rt::Widen(flow.builtIn));
+      Answer([&](TInsertEntryFrm& e) {
+        EXPECT_EQ(e.Caption(), "Μεταβολή Λήμματος");
+        EXPECT_EQ(e.InsertEntry_Text.Text(), flow.builtIn);
+        EXPECT_FALSE(e.InsertEntry_Text.Enabled());
+        EXPECT_FALSE(e.InsertEntry_ShortCut.Enabled());
+        EXPECT_EQ(e.InsertEntry_Descr.Text(), step.opens);
+        e.InsertEntry_Descr.SetText(step.store);
+        Press(e.InsertOk_Button);
+      });
+      f->ModifyEntryItem.OnClick(f->ModifyEntryItem);
+      EXPECT_EQ(editors, 1);
+      EXPECT_EQ(messages, Lines{}) << step.store;
+      Retype(*f, rt::Widen(flow.builtIn));
+      EXPECT_EQ(f->Description_Text.Text(), step.shown) << step.store;
+      Entries stored{{moved, "Άλλος ορισμός."}};
+      if (*step.store) stored.emplace(kSupplement, step.store);
+      EXPECT_EQ(Stored(flow.language), stored) << step.store;
     }
+
+    // Delete: No keeps the entry, Yes removes it from the list, the files and the index.
+    Retype(*f, rt::Widen(moved));
+    for (int answer : {IDNO, IDYES}) {
+      Answer([](TInsertEntryFrm&) { ADD_FAILURE() << "no editor on delete"; }, answer);
+      f->DeleteEntryItem.OnClick(f->DeleteEntryItem);
+      EXPECT_EQ(messages, (Lines{"Επιβεβαίωση Διαγραφής: Να διαγραφεί το Λήμμα;"}));
+      if (answer == IDNO) {
+        EXPECT_EQ(f->Entries_List.Item(0), moved + " *");
+        EXPECT_EQ(f->Description_Text.Text(), "Άλλος ορισμός.");
+      } else {
+        EXPECT_EQ(f->Description_Text.Text(), "");
+        for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), moved + " *");
+        EXPECT_EQ(f->EntryPositions().size(), static_cast<size_t>(f->Entries_List.Count()));
+      }
+    }
+    EXPECT_EQ(Stored(flow.language), Entries{});
+    Retype(*f, rt::Widen(moved));
+    for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), moved + " *");
+    f->Hide();
   }
-  Retype(*f, L"zzyzy");
-  for (int i = 0; i < f->Entries_List.Count(); ++i) EXPECT_NE(f->Entries_List.Item(i), "zzyzy *");
-  f->Hide();
 }
 
 // Cancel, Esc's button, stores nothing and reloads nothing.
@@ -193,11 +299,17 @@ TEST_F(UserEntries, AChangeThatCannotBeStoredSaysSoAndKeepsTheFiles) {
   const std::string index = ScrambleText("0001x00002" + std::string(80, ' ') + "0000000100005", 0) + "\r\n";
   WriteAll(s.Path("user\\VelmorIC.tbo"), index);
   WriteAll(s.Path("user\\VelmorC.tbo"), ScrambleText("abcde", 0));
+  // One character over the limit, in lines of words: Wine's edit control lays a single word of that
+  // length out slowly (seconds), since it breaks it at every line.
+  std::string tooLong;
+  while (tooLong.size() < userfiles::MaxTextLength + 1) tooLong += "λέξη word λέξη word λέξη word\r\n";
+  tooLong.resize(userfiles::MaxTextLength + 1);
   TInsertEntryFrm* editor = nullptr;
   ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
     if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
       editor = e;
-      Fill(*e, "zzyzx", std::string(31001, 'a'), 0);
+      Fill(*e, "zzyzx", tooLong, 0);
+      EXPECT_EQ(e->InsertEntry_Descr.Text(), tooLong) << "the editor holds the whole text";
     } else if (!o.form) {
       messages.push_back(o.text);
       ui::PressDialogButton(o.hwnd, IDOK);

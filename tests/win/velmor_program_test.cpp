@@ -1,0 +1,270 @@
+// The user's own entries as a user meets them across restarts: the real Velmor.exe, run from a
+// copy of the sample disc in a Greek-named folder, driven from this process with real clicks and
+// keys (the user-entries button, its menu, the editor, the search box) and closed between the
+// steps; what it stored must be there when it starts again.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "Files.h"
+#include "Folders.h"
+#include "Program.h"
+#include "Scratch.h"
+#include "UiTestForm.h"
+#include "WendleLib.h"
+#include "Win32Text.h"
+
+namespace {
+
+constexpr int kWaitMs = 10000;
+// The user-entries button's centre, the search box's and the entry pane's, in the main window's
+// client area.
+constexpr POINT kCustomEntriesButton = {392 + 22, 2 + 19};
+constexpr POINT kSearchBox = {9 + 97, 56 + 9};
+constexpr POINT kEntryPane = {212 + 187, 82 + 114};
+// The menu's items, counted from 1 as the arrow key reaches them.
+enum MenuItem { kInsertItem = 2, kModifyItem = 3, kDeleteItem = 4 };
+
+bool WaitUntil(const std::function<bool()>& done, int ms = kWaitMs) {
+  for (int waited = 0; !done(); waited += 20) {
+    if (waited >= ms) return false;
+    Sleep(20);
+  }
+  return true;
+}
+
+std::string WindowText(HWND w) {
+  const LRESULT length = SendMessageW(w, WM_GETTEXTLENGTH, 0, 0);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  const LRESULT got = SendMessageW(w, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(text.data()));
+  text.resize(static_cast<size_t>(got));
+  return rt::Narrow(text);
+}
+
+struct ChildSearch {
+  std::string cls;
+  const std::function<bool(HWND)>* match;
+  HWND found;
+};
+BOOL CALLBACK VisitChild(HWND c, LPARAM p) {
+  auto* s = reinterpret_cast<ChildSearch*>(p);
+  if (Program::ClassName(c) != s->cls || !(*s->match)(c)) return TRUE;
+  s->found = c;
+  return FALSE;
+}
+// The first window below `parent` of the class that `match` accepts.
+HWND Child(HWND parent, const wchar_t* cls, const std::function<bool(HWND)>& match) {
+  ChildSearch search{rt::Narrow(cls), &match, nullptr};
+  EnumChildWindows(parent, VisitChild, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+bool MultiLine(HWND w) { return (GetWindowLongW(w, GWL_STYLE) & ES_MULTILINE) != 0; }
+HWND Edit(HWND parent, bool multiLine) {
+  return Child(parent, L"Edit", [=](HWND c) { return MultiLine(c) == multiLine; });
+}
+HWND Button(HWND parent, const std::string& caption) {
+  return Child(parent, L"Button", [&](HWND c) { return Program::Text(c) == caption; });
+}
+
+// The visible edit below `parent` at a screen point.
+HWND EditAt(HWND parent, POINT screen) {
+  return Child(parent, L"Edit", [&](HWND c) {
+    RECT r;
+    return IsWindowVisible(c) && GetWindowRect(c, &r) && PtInRect(&r, screen);
+  });
+}
+// A pop-up menu on the screen.
+bool MenuOpen() {
+  const HWND menu = FindWindowW(L"#32768", nullptr);
+  return menu && IsWindowVisible(menu);
+}
+
+POINT Centre(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+// The mouse moved onto the point, then clicked there. (A click sent without the move is now and
+// then taken where Wine still believes the cursor to be, and lost.)
+void ClickAt(POINT screen) {
+  uitest::MouseMoveTo(screen);
+  uitest::MouseClickAt(screen, false);
+  Sleep(100);
+}
+// Characters as the keyboard gives them, whatever the layout: one key press each.
+void TypeKeys(const std::string& text) {
+  for (wchar_t c : rt::Widen(text)) {
+    INPUT in[2] = {};
+    in[0].type = in[1].type = INPUT_KEYBOARD;
+    in[0].ki.wScan = in[1].ki.wScan = c;
+    in[0].ki.dwFlags = KEYEVENTF_UNICODE;
+    in[1].ki.dwFlags = KEYEVENTF_UNICODE | KEYEVENTF_KEYUP;
+    SendInput(2, in, sizeof(INPUT));
+  }
+  Sleep(100);
+}
+
+// The dictionary as a user runs it: started from its folder, its main window in front.
+class Dictionary {
+ public:
+  explicit Dictionary(const std::string& dir) : program_(dir + "\\Velmor.exe", "", dir) {
+    main_ = program_.WaitForWindowTitled("Velmoria");
+    if (main_) Front();
+  }
+  ~Dictionary() { Close(); }  // a program still running then is ended by force
+  HWND Main() const { return main_; }
+
+  void Front() const {
+    SetForegroundWindow(main_);
+    WaitUntil([this] { return GetForegroundWindow() == main_; }, 2000);
+  }
+  // A window of the program's with the title, once visible.
+  HWND WaitForTitled(const std::string& title) const { return program_.WaitForWindowTitled(title); }
+
+  // The menu of the user-entries button, opened by a click, and one of its items chosen by keys.
+  bool Choose(MenuItem item) const {
+    Front();
+    ClickAt(uitest::OnScreen(main_, kCustomEntriesButton.x, kCustomEntriesButton.y));
+    if (!WaitUntil(MenuOpen)) {
+      ADD_FAILURE() << "the menu did not open";
+      return false;
+    }
+    for (int i = 0; i < item; ++i) uitest::KeyInput(VK_DOWN);
+    uitest::KeyInput(VK_RETURN);
+    return true;
+  }
+  // A word typed into the search box, replacing what it held; then what the entry pane shows.
+  std::string LookUp(const std::string& word) const {
+    Front();
+    const POINT at = uitest::OnScreen(main_, kSearchBox.x, kSearchBox.y);
+    ClickAt(at);
+    const HWND box = EditAt(main_, at);
+    SendMessageW(box, EM_SETSEL, 0, -1);
+    TypeKeys(word);
+    WaitUntil([&] { return WindowText(box) == word; }, 3000);
+    const HWND pane = EditAt(main_, uitest::OnScreen(main_, kEntryPane.x, kEntryPane.y));
+    std::string shown;
+    // The look-up runs as the box changes: the pane settles within a moment.
+    WaitUntil([&] { return !(shown = WindowText(pane)).empty(); }, 1000);
+    return shown;
+  }
+  // WM_CLOSE, as the window's close box sends it; true when the program ended.
+  bool Close() {
+    if (!main_) return true;
+    PostMessageW(main_, WM_CLOSE, 0, 0);
+    main_ = nullptr;
+    return program_.Ended(kWaitMs);
+  }
+
+ private:
+  Program program_;
+  HWND main_ = nullptr;
+};
+
+// The editor, open: a headword (when given) and a text typed in place of what its fields held,
+// then its accept button clicked. False when it did not open or did not close.
+bool FillEditor(const Dictionary& d, const char* caption, const std::string* headword, const std::string& text) {
+  const HWND editor = d.WaitForTitled(caption);
+  if (!editor) {
+    ADD_FAILURE() << "the editor did not open";
+    return false;
+  }
+  if (headword) {
+    const HWND field = Edit(editor, false);
+    ClickAt(Centre(field));
+    SendMessageW(field, EM_SETSEL, 0, -1);
+    TypeKeys(*headword);
+  }
+  const HWND memo = Edit(editor, true);
+  ClickAt(Centre(memo));
+  SendMessageW(memo, EM_SETSEL, 0, -1);
+  TypeKeys(text);
+  HWND ok = Button(editor, "Εισαγωγή");
+  if (!ok) ok = Button(editor, "Ok");
+  if (!ok) {
+    ADD_FAILURE() << "no accept button";
+    return false;
+  }
+  ClickAt(Centre(ok));
+  if (WaitUntil([&] { return !IsWindow(editor); })) return true;
+  ADD_FAILURE() << "the editor stayed open";
+  return false;
+}
+
+class VelmorProgram : public testing::Test {
+ protected:
+  void SetUp() override {
+    windowsIni_ = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+    rt::RemoveFile(windowsIni_);
+  }
+  void TearDown() override { rt::RemoveFile(windowsIni_); }
+  std::string windowsIni_;
+};
+
+// A user's entries, one English and one Greek, stored from a copy of the disc; the program closed
+// and started again shows both; one changed and the other deleted, and after the next start the
+// change is there and the deleted one is not.
+TEST_F(VelmorProgram, TheUsersEntriesOutliveARestart) {
+  Scratch s("Λεξικό από δίσκο");
+  const std::string disc = s.Path("Ο δίσκος μου"), folder = s.Path("Τα Λήμματά μου");
+  std::filesystem::copy(std::filesystem::path(rt::Widen(SAMPLE_DISC)), std::filesystem::path(rt::Widen(disc)),
+                        std::filesystem::copy_options::recursive);
+  // The disc's own program is read-only: it asks where the user's entries go.
+  rt::SetAttributes(disc + "\\Velmor.exe", rt::kAttrReadOnly);
+  const std::string english = "catamount", greek = "καλημερισμός";
+  const std::string englishText = "A wild cat of the mountains.", greekText = "Ο χαιρετισμός «καλημέρα».";
+
+  {
+    Dictionary d(disc);
+    ASSERT_NE(d.Main(), nullptr);
+    // The first entry: the folder question, answered with a folder typed in, then the editor.
+    ASSERT_TRUE(d.Choose(kInsertItem));
+    const HWND question = d.WaitForTitled("Επιλογή φακέλου για επεξεργασμένα λήμματα");
+    ASSERT_NE(question, nullptr);
+    const HWND dirEdit = Edit(question, false);
+    ClickAt(Centre(dirEdit));
+    SendMessageW(dirEdit, EM_SETSEL, 0, -1);
+    TypeKeys(folder);
+    ClickAt(Centre(Button(question, "OK")));
+    ASSERT_TRUE(FillEditor(d, "Εισαγωγή Νέου Λήμματος", &english, englishText));
+    ASSERT_TRUE(d.Choose(kInsertItem));
+    ASSERT_TRUE(FillEditor(d, "Εισαγωγή Νέου Λήμματος", &greek, greekText));
+    EXPECT_EQ(d.LookUp(english), englishText);
+    EXPECT_TRUE(d.Close());
+  }
+  ASSERT_TRUE(rt::FileExists(windowsIni_));
+  EXPECT_EQ(ReadAll(windowsIni_), folder + "\r\n");
+  for (const char* file : {"VelmorIC.tbo", "VelmorC.tbo", "VelmorHIC.tbo", "VelmorHC.tbo"})
+    EXPECT_TRUE(rt::FileExists(folder + "\\" + file)) << file;
+
+  const std::string changed = "A puma, also called a cougar.";
+  {
+    Dictionary d(disc);
+    ASSERT_NE(d.Main(), nullptr);
+    EXPECT_EQ(d.LookUp(greek), greekText);
+    EXPECT_EQ(d.LookUp(english), englishText);
+    ASSERT_TRUE(d.Choose(kModifyItem));
+    ASSERT_TRUE(FillEditor(d, "Μεταβολή Λήμματος", nullptr, changed));
+    EXPECT_EQ(d.LookUp(greek), greekText);
+    // The delete question, answered with Enter: its default button is Yes.
+    ASSERT_TRUE(d.Choose(kDeleteItem));
+    const HWND question = d.WaitForTitled("Επιβεβαίωση Διαγραφής");
+    ASSERT_NE(question, nullptr);
+    uitest::KeyInput(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+    EXPECT_TRUE(d.Close());
+  }
+  {
+    Dictionary d(disc);
+    ASSERT_NE(d.Main(), nullptr);
+    EXPECT_EQ(d.LookUp(english), changed);
+    EXPECT_EQ(d.LookUp(greek), "") << "deleted";
+    EXPECT_TRUE(d.Close());
+  }
+}
+
+}  // namespace
