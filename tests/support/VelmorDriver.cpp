@@ -2,7 +2,7 @@
 // writes what its window shows to a file (UTF-8), for probes by hand under Wine:
 //   velmor_driver OUT wait | type TEXT | enter | clear | dump | alive | close | click X Y |
 //                 clip TEXT | title | win TITLE | winclass CLASS | settext TEXT | press CAPTION |
-//                 texts | activate | sleep MS
+//                 settextat X Y TEXT | texts | activate | sleep MS
 // ("win" makes another top-level window, found by its title, the one the commands address).
 // Each command runs in turn; "dump" writes the search box, the list (count and first items) and
 // the entry pane; "alive" writes whether the window answers within five seconds.
@@ -187,6 +187,10 @@ int main() {
       Write(f, L"title: [" + std::wstring(t) + L"] iconic " + (IsIconic(main) ? L"yes" : L"no") + L"\n");
     } else if (cmd == L"settext" && i + 1 < argc) {
       SendMessageW(First(main, L"Edit"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[++i]));
+    } else if (cmd == L"settextat" && i + 3 < argc) {  // the edit under a point of the screen
+      const POINT at = {_wtoi(argv[i + 1]), _wtoi(argv[i + 2])};
+      SendMessageW(WindowFromPoint(at), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(argv[i + 3]));
+      i += 3;
     } else if (cmd == L"press" && i + 1 < argc) {  // a real click on the control with that caption
       const std::wstring caption = argv[++i];
       HWND target = nullptr;
