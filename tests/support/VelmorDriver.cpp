@@ -2,7 +2,7 @@
 // writes what its window shows to a file (UTF-8), for probes by hand under Wine:
 //   velmor_driver OUT wait | type TEXT | enter | clear | dump | alive | close | click X Y |
 //                 clip TEXT | title | win TITLE | winclass CLASS | settext TEXT | press CAPTION |
-//                 settextat X Y TEXT | texts | activate | sleep MS
+//                 settextat X Y TEXT | texts | activate | getclip | sleep MS
 // ("win" makes another top-level window, found by its title, the one the commands address).
 // Each command runs in turn; "dump" writes the search box, the list (count and first items) and
 // the entry pane; "alive" writes whether the window answers within five seconds.
@@ -181,6 +181,16 @@ int main() {
         CloseClipboard();
       }
       Sleep(500);
+    } else if (cmd == L"getclip") {  // the clipboard's text, as another program reads it
+      std::wstring t = L"<no text>";
+      if (OpenClipboard(nullptr)) {
+        if (HANDLE h = GetClipboardData(CF_UNICODETEXT)) {
+          if (const wchar_t* p = static_cast<const wchar_t*>(GlobalLock(h))) t = p;
+          GlobalUnlock(h);
+        }
+        CloseClipboard();
+      }
+      Write(f, L"clipboard: [" + t + L"]\n");
     } else if (cmd == L"title") {
       wchar_t t[256] = {};
       GetWindowTextW(main, t, 256);
