@@ -73,6 +73,19 @@ std::string FoldForFullText(std::string_view text, bool greek) {
   return cp1253::LowerAZ(text);
 }
 
+int64_t BuiltinTextsNeeded(const Index& english, const Index& greek) {
+  int64_t end = 0;
+  for (const Index* index : {&english, &greek}) {
+    const int32_t last = IndexEnd(*index);
+    for (int32_t p = 1; p < last; ++p) {
+      const IndexRecord& r = (*index)[p];
+      if (r.Origin != 'C' && r.Offset >= 1)
+        end = std::max(end, int64_t{r.Offset} - 1 + std::min<int32_t>(r.Length, FullTextBlockLimit));
+    }
+  }
+  return end;
+}
+
 bool SearchTexts(const Index& index, const FullTextFiles& files, const SupplementList& supplements,
                  const std::string& foldedQuery, bool greek, EntryListing& hits) {
   TextTest test(foldedQuery, greek);

@@ -23,6 +23,11 @@ std::string FoldForFullText(std::string_view text, bool greek);
 // query neither begins nor ends with a blank.
 std::string PrepareBuiltinTexts(std::string file, bool greek);
 
+// The leading bytes of the built-in texts file that scans of these indexes can read: up to the end
+// of the furthest block of a built-in or supplemented record (its length cut to FullTextBlockLimit).
+// Whatever a damaged or overlong file holds past there is never tested, so it need not be read.
+int64_t BuiltinTextsNeeded(const Index& english, const Index& greek);
+
 // The texts one scan reads, each file whole: the built-in texts as PrepareBuiltinTexts made them,
 // and the user text file of the index's language as stored, or none when it is not open.
 struct FullTextFiles {

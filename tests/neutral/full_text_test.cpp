@@ -167,3 +167,28 @@ TEST(FullText, StopsAtTheHitLimitAndAtTheEndOfTheIndex) {
 }
 
 }  // namespace
+
+TEST(FullText, OnlyTheBytesThatBuiltInRecordsReachAreNeeded) {
+  Fixture f = Sample();
+  const Index none(IndexSlots);
+  // The sample's last built-in block ends the file; the user's own texts lie in another file.
+  EXPECT_EQ(BuiltinTextsNeeded(f.index_, none), static_cast<int64_t>(f.builtin_.size()));
+  EXPECT_EQ(BuiltinTextsNeeded(none, f.index_), static_cast<int64_t>(f.builtin_.size()));
+  EXPECT_EQ(BuiltinTextsNeeded(none, none), 0);
+
+  // A file padded far past its last text gives the same hits from the part that is needed.
+  const Items whole = f.Search("house", false);
+  const std::string texts = f.builtin_;
+  f.builtin_ += std::string(200000, 'x');
+  EXPECT_EQ(f.Search("house", false), whole);
+  f.builtin_.resize(static_cast<size_t>(BuiltinTextsNeeded(f.index_, none)));
+  EXPECT_EQ(f.builtin_, texts);
+  EXPECT_EQ(f.Search("house", false), whole);
+
+  // A block is tested only as far as the block limit; an offset before the file reaches nothing.
+  f.Builtin("long", std::string(FullTextBlockLimit + 500, 'a'));
+  const int64_t longEnd = f.Last().Offset - 1 + FullTextBlockLimit;
+  EXPECT_EQ(BuiltinTextsNeeded(f.index_, none), longEnd);
+  f.Last().Offset = 0;
+  EXPECT_EQ(BuiltinTextsNeeded(f.index_, none), static_cast<int64_t>(texts.size()));
+}
