@@ -79,6 +79,9 @@ class Application {
   void AppActivation(bool active);
   void HintTarget(Control* control, WinControl* parent);
   void ControlGone(Control* control);
+  // Takes the hint off the screen (a menu opens over it); it shows again when the mouse comes
+  // onto a control anew.
+  void CancelHint();
   // The tooltip window of the hints (null until the first hint shows).
   HWND HintHandle() const;
 

@@ -197,6 +197,8 @@ void Application::ControlGone(Control* control) {
   if (control == hint.target) Forget();
 }
 
+void Application::CancelHint() { Forget(); }
+
 HWND Application::HintHandle() const { return hint.tip; }
 
 }  // namespace ui

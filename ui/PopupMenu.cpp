@@ -112,6 +112,7 @@ void PopupMenu::Popup(int x, int y) {
     openMenu = OpenMenu{menu.get(), owner, this, x, y, flags};
     openTimer = SetTimer(nullptr, 0, 10, MenuOpened);
   }
+  Application::Get().CancelHint();  // the button's hint would stand over the menu's first items
   // 0 when the menu was closed without a choice.
   const int chosen = static_cast<int>(TrackPopupMenu(menu.get(), flags, x, y, 0, owner, nullptr));
   if (openTimer) {

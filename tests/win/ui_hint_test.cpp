@@ -10,6 +10,7 @@
 #include "Button.h"
 #include "Label.h"
 #include "ListBox.h"
+#include "PopupMenu.h"
 #include "UiTestForm.h"
 
 namespace {
@@ -90,6 +91,26 @@ TEST_F(Hints, ShowAfterThePauseAndGoAfterTheHidePauseForEveryKindOfControl) {
     Pump(300);
     EXPECT_FALSE(HintShown()) << "nor when it moves inside the control";
   }
+  form.Hide();
+}
+
+TEST_F(Hints, AMenuOpenedFromTheControlTakesItsHintAway) {
+  ui::Form form(uitest::PlainLayout());
+  ui::Button button(&form, Props("Back_Button").At(20, 20, 60, 30).Hint("Προηγούμενο"));
+  form.ShowForm();
+  const POINT at = OnScreen(form.Handle(), 40, 35);
+  MouseMoveTo(at);
+  ASSERT_TRUE(PumpUntil(HintShown, 2000));
+  ui::PopupMenu menu(&button);
+  menu.Add("γάτα", 1, [](ui::MenuItem&) {});
+  bool shownWhileOpen = true;
+  ui::PopupMenu::SetOpenHook([&](const ui::PopupMenu::OpenMenu&) {
+    shownWhileOpen = HintShown();
+    EndMenu();
+  });
+  menu.Popup(at.x, at.y + 10);
+  ui::PopupMenu::SetOpenHook(nullptr);
+  EXPECT_FALSE(shownWhileOpen);
   form.Hide();
 }
 
