@@ -24,12 +24,11 @@ void TMainLex::ShowEntry(int32_t i) {
 
     if (r.Origin == 'L' || r.Origin == 'A' || r.Origin == 'C') {
       EntryTextSource source{DataFileName, r.Offset, r.Length, {}, {}, {}};
-      const std::string customData = userfiles::TextFileOf(userfiles::CurrentPaths(), language);
       if (r.Origin == 'C') {
-        source.File = customData;
+        source.File = userfiles::TextFileOf(userfiles::CurrentPaths(), language);
         source.CategoryPrefix = r.Category.Str();
       } else if (r.Origin == 'A') {
-        source.SupplementFile = customData;
+        source.SupplementFile = userfiles::TextFileOf(userfiles::CurrentPaths(), language);
         source.Supplemented = Supplements.at(static_cast<size_t>(r.SupplementIndex));
       }
       UserEntries.EntryShown(r.Origin);

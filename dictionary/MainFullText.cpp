@@ -1,6 +1,5 @@
 #include "MainFullText.h"
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -15,15 +14,6 @@
 #include "WendleLib.h"
 
 namespace {
-
-// The part of the built-in texts file that the scans can read; a file that is far longer (damaged,
-// or padded) is not taken into memory whole.
-std::string ReadBuiltinTexts() {
-  rt::ByteFile file = rt::ByteFile::OpenRead(AppDir + DataFileName);
-  std::string bytes(static_cast<size_t>(std::min(file.Size(), BuiltinTextsNeeded(EnglishIndex, GreekIndex))), '\0');
-  bytes.resize(file.BlockRead(bytes.data(), bytes.size()));
-  return bytes;
-}
 
 // A user text file, or none when it is missing or cannot be read (its texts are then skipped).
 std::optional<std::string> ReadUserTexts(const std::string& path) {
@@ -49,7 +39,8 @@ void MainFullText::Search() {
       FlagOn suppress(f.SuppressTextChange);
       f.Entry_Text.SetText(std::string(cp1253::TrimLeft(prompt->DescrSearch_Edit.Text())));
       ClearEntryDisplay();
-      std::string texts = ReadBuiltinTexts();
+      // Only what the index reaches: a file padded far past its texts is not taken in whole.
+      std::string texts = rt::ByteFile::ReadWhole(AppDir + DataFileName, BuiltinTextsNeeded(EnglishIndex, GreekIndex));
       std::optional<std::string> user = ReadUserTexts(userfiles::TextFileOf(userfiles::CurrentPaths(), Language::English));
       f.DetectInputLanguage();
       const bool greek = f.InputLanguage == Language::Greek;

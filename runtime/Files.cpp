@@ -114,9 +114,9 @@ void TextFile::Close() {
 ByteFile ByteFile::OpenRead(const std::string& path) { return ByteFile(OsFile(path, OpenMode::Read)); }
 ByteFile ByteFile::Rewrite(const std::string& path) { return ByteFile(OsFile(path, OpenMode::Rewrite)); }
 
-std::string ByteFile::ReadWhole(const std::string& path) {
+std::string ByteFile::ReadWhole(const std::string& path, int64_t limit) {
   ByteFile file = OpenRead(path);
-  std::string bytes(static_cast<size_t>(file.Size()), '\0');
+  std::string bytes(static_cast<size_t>(std::min(file.Size(), limit)), '\0');
   bytes.resize(file.BlockRead(bytes.data(), bytes.size()));
   file.Close();
   return bytes;

@@ -2,6 +2,7 @@
 // of one-byte records. Every I/O failure throws IoError; a file left open is closed by its
 // destructor, silently.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -56,8 +57,9 @@ class ByteFile {
  public:
   static ByteFile OpenRead(const std::string& path);  // read-only, so it works on a read-only disc
   static ByteFile Rewrite(const std::string& path);
-  // A file's bytes, read whole with one block read; throws when it cannot be read.
-  static std::string ReadWhole(const std::string& path);
+  // A file's bytes, read whole with one block read (at most its first `limit`); throws when it
+  // cannot be read.
+  static std::string ReadWhole(const std::string& path, int64_t limit = INT64_MAX);
 
   ByteFile() = default;
   bool IsOpen() const { return file_.IsOpen(); }

@@ -29,13 +29,9 @@ constexpr POINT kEntryPane = {212 + 187, 82 + 114};
 // The menu's items, counted from 1 as the arrow key reaches them.
 enum MenuItem { kInsertItem = 2, kModifyItem = 3, kDeleteItem = 4 };
 
-bool WaitUntil(const std::function<bool()>& done, int ms = kWaitMs) {
-  for (int waited = 0; !done(); waited += 20) {
-    if (waited >= ms) return false;
-    Sleep(20);
-  }
-  return true;
-}
+// Waits (dispatching what this process has) until done() holds or `ms` have passed.
+template <class F>
+bool WaitUntil(F done, int ms = kWaitMs) { return uitest::PumpUntil(done, ms); }
 
 std::string WindowText(HWND w) {
   const LRESULT length = SendMessageW(w, WM_GETTEXTLENGTH, 0, 0);
