@@ -56,7 +56,7 @@ TMainLex::TMainLex()
       MiddleColor_Edit(this, L::MiddleColor_Edit(), false),
       Description_Text(this, L::Description_Text(),
                        ui::Memo::Options().ReadOnly().VScroll().WordWrap().WantReturns(false)),
-      Entries_List(this, L::Entries_List(), ui::ListBox::Options().ItemHeight(16).IntegralHeight().OwnerData()),
+      Entries_List(this, L::Entries_List(), ui::ListBox::Options().ItemHeight(16).IntegralHeight()),
       Panel2(this, L::Panel2(), ui::Bevel::Lowered),
       Entry_Text(this, L::Entry_Text(), false),
       CustomEntries_Button(this, L::CustomEntries_Button()),

@@ -177,15 +177,6 @@ void RegisterWindowClass() {
   done = true;
 }
 
-HCURSOR CursorHandle(Cursor c) {
-  switch (c) {
-    case Cursor::HourGlass: return LoadCursor(nullptr, IDC_WAIT);
-    case Cursor::HandPoint: return LoadCursor(nullptr, IDC_HAND);
-    case Cursor::IBeam: return LoadCursor(nullptr, IDC_IBEAM);
-    case Cursor::Arrow: return LoadCursor(nullptr, IDC_ARROW);
-    default: return nullptr;
-  }
-}
 }  // namespace
 
 LRESULT CALLBACK ControlProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -420,12 +411,12 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
           GraphicControl* g = GraphicAt(pt.x, pt.y, true);
           c = g ? g->MouseCursor : MouseCursor;
         }
-        if (HCURSOR h = CursorHandle(c)) {
+        if (HCURSOR h = Screen::Handle(c)) {
           ::SetCursor(h);
           return TRUE;
         }
         if (!previous_) {
-          ::SetCursor(LoadCursor(nullptr, IDC_ARROW));
+          ::SetCursor(Screen::Handle(Cursor::Arrow));
           return TRUE;
         }
       }

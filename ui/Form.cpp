@@ -201,17 +201,15 @@ void Form::Paint() {
     EndPaint(hwnd_, &ps);
     return;
   }
-  // Paint into a bitmap first, so pictures and labels over them do not flicker: a bitmap of the
-  // repainted area only, its origin moved so that the children paint in client coordinates.
-  HDC mem = CreateCompatibleDC(dc);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, width, height);
-  HGDIOBJ old = SelectObject(mem, bmp);
-  SetViewportOrgEx(mem, -area.left, -area.top, nullptr);
-  PaintChildren(mem, area);
-  BitBlt(dc, area.left, area.top, width, height, mem, area.left, area.top, SRCCOPY);
-  SelectObject(mem, old);
-  DeleteObject(bmp);
-  DeleteDC(mem);
+  // Paint into the buffer first, so pictures and labels over them do not flicker: the repainted
+  // area only, the buffer's origin moved so that the children paint in client coordinates.
+  if (HDC mem = buffer_.Get(dc, width, height)) {
+    SetViewportOrgEx(mem, -area.left, -area.top, nullptr);
+    PaintChildren(mem, area);
+    BitBlt(dc, area.left, area.top, width, height, mem, area.left, area.top, SRCCOPY);
+  } else {
+    PaintChildren(dc, area);
+  }
   EndPaint(hwnd_, &ps);
 }
 

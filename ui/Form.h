@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Control.h"
+#include "PaintBuffer.h"
 
 namespace ui {
 
@@ -102,6 +103,7 @@ class Form : public WinControl {
   WinControl* cancelButton_ = nullptr;
   HWND lastFocus_ = nullptr;
   std::map<UINT, MessageHandler> messageHandlers_;
+  PaintBuffer buffer_;
 };
 
 }  // namespace ui

@@ -10,10 +10,8 @@ namespace ui {
 
 ListBox::ListBox(WinControl* parent, const Props& props, const Options& o) : WinControl(parent) {
   PaintInOwnColors();
-  DWORD style = LBS_NOTIFY | WS_VSCROLL | WS_TABSTOP;
+  DWORD style = LBS_NOTIFY | LBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP;
   if (!o.integralHeight) style |= LBS_NOINTEGRALHEIGHT;
-  ownerData_ = o.ownerData;
-  if (ownerData_) style |= LBS_NODATA | LBS_OWNERDRAWFIXED;
   CreateHandle(L"LISTBOX", style, o.border ? WS_EX_CLIENTEDGE : 0);
   color_ = clWindow;
   itemHeight_ = o.itemHeight;
@@ -23,13 +21,9 @@ ListBox::ListBox(WinControl* parent, const Props& props, const Options& o) : Win
 
 int ListBox::Count() const { return static_cast<int>(SendMessageW(hwnd_, LB_GETCOUNT, 0, 0)); }
 
-std::string ListBox::Item(int index) const {
-  if (ownerData_) return index >= 0 && static_cast<size_t>(index) < data_.size() ? data_[index] : std::string();
-  return ItemText(hwnd_, LB_GETTEXTLEN, LB_GETTEXT, index);
-}
+std::string ListBox::Item(int index) const { return ItemText(hwnd_, LB_GETTEXTLEN, LB_GETTEXT, index); }
 
 std::vector<std::string> ListBox::Items() const {
-  if (ownerData_) return data_;
   std::vector<std::string> items;
   const int n = Count();
   items.reserve(static_cast<size_t>(n));
@@ -37,58 +31,24 @@ std::vector<std::string> ListBox::Items() const {
   return items;
 }
 
-void ListBox::SetCount() {
-  // LB_ERR or LB_ERRSPACE when the control has no room left.
-  if (SendMessageW(hwnd_, LB_SETCOUNT, data_.size(), 0) < 0)
-    throw std::runtime_error("The list has no room for another item");
-  Invalidate();
-}
-
 void ListBox::Add(const std::string& text) {
-  if (ownerData_) {
-    data_.push_back(text);
-    SetCount();
-    return;
-  }
   // LB_ERR or LB_ERRSPACE when the control has no room left.
   if (SendMessageW(hwnd_, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(rt::Widen(text).c_str())) < 0)
     throw std::runtime_error("The list has no room for another item");
 }
 
 void ListBox::Insert(int index, const std::string& text) {
-  if (ownerData_) {  // the selection keeps its index
-    const size_t at = index < 0 || static_cast<size_t>(index) > data_.size() ? data_.size() : static_cast<size_t>(index);
-    data_.insert(data_.begin() + static_cast<std::ptrdiff_t>(at), text);
-    SetCount();
-    return;
-  }
   if (SendMessageW(hwnd_, LB_INSERTSTRING, index, reinterpret_cast<LPARAM>(rt::Widen(text).c_str())) < 0)
     throw std::runtime_error("The list has no room for another item");
 }
 
-void ListBox::Delete(int index) {
-  if (ownerData_) {
-    if (index < 0 || static_cast<size_t>(index) >= data_.size()) return;
-    data_.erase(data_.begin() + index);
-    SetCount();
-    return;
-  }
-  SendMessageW(hwnd_, LB_DELETESTRING, index, 0);
-}
+void ListBox::Delete(int index) { SendMessageW(hwnd_, LB_DELETESTRING, index, 0); }
 
-void ListBox::Clear() {
-  data_.clear();
-  SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0);
-}
+void ListBox::Clear() { SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0); }
 
 void ListBox::SetItems(const std::vector<std::string>& items) {
   Update batch(*this);
   Clear();  // frees the control's room, so the room for the new items is asked for after it
-  if (ownerData_) {
-    data_ = items;
-    SetCount();
-    return;
-  }
   Reserve(static_cast<int>(items.size()));
   // Straight to the control's own procedure, one conversion buffer for all: a long list is
   // thousands of items.
@@ -138,50 +98,33 @@ bool ListBox::HandleCommand(int code, LRESULT&) {
   return true;
 }
 
-// Owner data: drawn as the control draws items of its own (text one pixel in, the selection in
-// the system's highlight colours, the focus rectangle); the rest of the control is erased by the
-// control in the colours of HandleCtlColor.
-bool ListBox::HandleDrawItem(DRAWITEMSTRUCT* item) {
-  if (!ownerData_) return false;
-  HDC dc = item->hDC;
-  const RECT& r = item->rcItem;
-  if (item->itemID != static_cast<UINT>(-1) && item->itemID < data_.size()) {
-    const bool selected = (item->itemState & ODS_SELECTED) != 0;
-    const HGDIOBJ oldFont = SelectObject(dc, font_.Handle());
-    const COLORREF oldText = SetTextColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHTTEXT)
-                                              : (item->itemState & ODS_DISABLED) ? GetSysColor(COLOR_GRAYTEXT)
-                                                                                 : ToRgb(font_.color()));
-    const COLORREF oldBack = SetBkColor(dc, selected ? GetSysColor(COLOR_HIGHLIGHT) : ToRgb(color_));
-    const std::wstring text = rt::Widen(data_[item->itemID]);
-    ExtTextOutW(dc, r.left + 1, r.top, ETO_OPAQUE | ETO_CLIPPED, &r, text.c_str(), static_cast<UINT>(text.size()),
-                nullptr);
-    SetBkColor(dc, oldBack);
-    SetTextColor(dc, oldText);
-    SelectObject(dc, oldFont);
-  }
-  if (item->itemState & ODS_FOCUS) DrawFocusRect(dc, &r);
-  return true;
-}
-
-bool ListBox::SelectByChar(wchar_t c) {
+// A typed character selects the next item that begins with it, in either case (Latin and Greek
+// letters alike; the control's own search matches Greek letters in one case only), and wraps
+// round to the first item. The texts are read from the control, one buffer for all.
+void ListBox::SelectByChar(wchar_t c) {
   const std::string typed = rt::Narrow(&c, 1);
-  const int n = static_cast<int>(data_.size());
-  if (typed.empty() || n == 0) return false;
+  const int n = Count();
+  if (typed.empty() || n <= 0) return;
   const unsigned char want = rt::LowerCp1253(static_cast<unsigned char>(typed[0]));
   const int from = ItemIndex();
+  std::wstring text;
   for (int k = 1; k <= n; ++k) {
     const int i = ((from < 0 ? -1 : from) + k) % n;
-    if (!data_[i].empty() && rt::LowerCp1253(static_cast<unsigned char>(data_[i][0])) == want) {
+    const LRESULT length = Default(LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+    if (length <= 0) continue;
+    text.resize(static_cast<size_t>(length) + 1);
+    if (Default(LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text.data())) <= 0) continue;
+    const std::string first = rt::Narrow(text.data(), 1);
+    if (!first.empty() && rt::LowerCp1253(static_cast<unsigned char>(first[0])) == want) {
       SetItemIndex(i);
       Click();
-      return true;
+      return;
     }
   }
-  return true;
 }
 
 LRESULT ListBox::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
-  if (ownerData_ && msg == WM_CHAR && wp >= 32) {
+  if (msg == WM_CHAR && wp >= 32) {
     SelectByChar(static_cast<wchar_t>(wp));
     return 0;
   }

@@ -1,8 +1,8 @@
 // The list box: single selection, a fixed item height, whole items only (integral height) unless
-// told otherwise. Its items are kept and drawn by the control itself, or, for long lists, kept
-// here and drawn by this class (owner data: the control holds only their count, so that
-// thousands of items are listed at once). OnClick fires on every selection change by
-// mouse or keyboard; setting ItemIndex from code fires nothing.
+// told otherwise. Its items are kept and drawn by the control itself, so any other program reads
+// them as a list box's own (LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT: screen readers, automation).
+// A typed letter selects the next item that begins with it, in either case. OnClick fires on
+// every selection change by mouse or keyboard; setting ItemIndex from code fires nothing.
 #pragma once
 #include <string>
 #include <vector>
@@ -18,9 +18,7 @@ class ListBox : public WinControl {
     int itemHeight = 0;          // 0: the font's height
     bool integralHeight = true;  // the height snaps to whole items
     bool border = true;
-    bool ownerData = false;
     Options& ItemHeight(int h) { itemHeight = h; return *this; }
-    Options& OwnerData(bool on = true) { ownerData = on; return *this; }
     Options& IntegralHeight(bool on = true) { integralHeight = on; return *this; }
     Options& Border(bool on = true) { border = on; return *this; }
   };
@@ -62,7 +60,6 @@ class ListBox : public WinControl {
 
  protected:
   bool HandleCommand(int code, LRESULT& result) override;
-  bool HandleDrawItem(DRAWITEMSTRUCT* item) override;
   LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
   void BoundsChanged() override;
   void AppearanceChanged() override;
@@ -70,13 +67,7 @@ class ListBox : public WinControl {
  private:
   void ReadBackHeight();  // the control snaps its height to whole items
   void Reserve(int items);
-  // Owner data: the count told to the control; throws when it has no room.
-  void SetCount();
-  // Owner data: a typed character selects the next item that begins with it, as the control
-  // does with items of its own.
-  bool SelectByChar(wchar_t c);
-  bool ownerData_ = false;
-  std::vector<std::string> data_;  // owner data: the items
+  void SelectByChar(wchar_t c);
   int itemHeight_ = 0;
   int askedHeight_ = 0;  // the height before the snap
   int updates_ = 0;

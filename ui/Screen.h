@@ -1,5 +1,7 @@
 // The screen cursor: the hourglass over every window of the program while a long operation runs.
 #pragma once
+#include <windows.h>
+
 #include "Types.h"
 
 namespace ui {
@@ -8,6 +10,8 @@ class Screen {
  public:
   static Cursor GetCursor() { return cursor_; }
   static void SetCursor(Cursor cursor);
+  // The system's cursor of that shape, loaded once (a shared handle); none for Default.
+  static HCURSOR Handle(Cursor cursor);
 
  private:
   static Cursor cursor_;

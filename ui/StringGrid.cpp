@@ -9,27 +9,6 @@
 namespace ui {
 namespace {
 
-// A memory bitmap to paint into, copied to the window at the end: no flicker while scrolling.
-class BackBuffer {
- public:
-  BackBuffer(HDC target, int width, int height)
-      : dc_(CreateCompatibleDC(target)), bmp_(CreateCompatibleBitmap(target, std::max(1, width), std::max(1, height))),
-        old_(SelectObject(dc_, bmp_)) {}
-  ~BackBuffer() {
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  BackBuffer(const BackBuffer&) = delete;
-  BackBuffer& operator=(const BackBuffer&) = delete;
-  HDC dc() const { return dc_; }
-
- private:
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-};
-
 void Fill(HDC dc, const RECT& r, int sysColor) { FillRect(dc, &r, GetSysColorBrush(sysColor)); }
 
 }  // namespace
@@ -288,8 +267,9 @@ void StringGrid::Paint() {
   HDC target = BeginPaint(hwnd_, &ps);
   RECT c;
   GetClientRect(hwnd_, &c);
-  BackBuffer buffer(target, c.right, c.bottom);
-  HDC dc = buffer.dc();
+  // Into the buffer, copied to the window at the end: no flicker while scrolling.
+  HDC buffered = buffer_.Get(target, c.right, c.bottom);
+  HDC dc = buffered ? buffered : target;
   // Between and beyond the cells: the grid lines' colour, and the window colour past the last cell.
   Fill(dc, c, lineWidth_ > 0 ? COLOR_3DSHADOW : COLOR_WINDOW);
   const HGDIOBJ oldFont = SelectObject(dc, font_.Handle());
@@ -313,7 +293,7 @@ void StringGrid::Paint() {
     Fill(dc, beside, COLOR_WINDOW);
   }
   SelectObject(dc, oldFont);
-  BitBlt(target, 0, 0, c.right, c.bottom, dc, 0, 0, SRCCOPY);
+  if (buffered) BitBlt(target, 0, 0, c.right, c.bottom, dc, 0, 0, SRCCOPY);
   EndPaint(hwnd_, &ps);
 }
 

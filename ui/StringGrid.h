@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Control.h"
+#include "PaintBuffer.h"
 
 namespace ui {
 
@@ -79,6 +80,7 @@ class StringGrid : public WinControl {
   int defaultColWidth_, rowHeight_, lineWidth_;
   int col_, row_;
   int topRow_, leftCol_;
+  PaintBuffer buffer_;
 };
 
 }  // namespace ui

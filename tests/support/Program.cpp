@@ -2,9 +2,10 @@
 
 #include "Win32Text.h"
 
-Program::Program(const std::string& exe, const std::string& argument, const std::string& dir) {
+Program::Program(const std::string& exe, const std::vector<std::string>& arguments, const std::string& dir) {
   std::wstring cmd = L"\"" + rt::Widen(exe) + L"\"";
-  if (!argument.empty()) cmd += L" \"" + rt::Widen(argument) + L"\"";
+  for (const std::string& argument : arguments)
+    if (!argument.empty()) cmd += L" \"" + rt::Widen(argument) + L"\"";
   STARTUPINFOW si = {};
   si.cb = sizeof si;
   started_ = CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr,

@@ -4,12 +4,16 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 // A program started with one argument (none when empty) in the folder dir; ended by force if it
 // still runs when this goes.
 class Program {
  public:
-  Program(const std::string& exe, const std::string& argument, const std::string& dir);
+  Program(const std::string& exe, const std::string& argument, const std::string& dir)
+      : Program(exe, std::vector<std::string>{argument}, dir) {}
+  // Several arguments, each quoted (empty ones left out).
+  Program(const std::string& exe, const std::vector<std::string>& arguments, const std::string& dir);
   ~Program();
   Program(const Program&) = delete;
   Program& operator=(const Program&) = delete;

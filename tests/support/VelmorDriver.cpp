@@ -2,10 +2,12 @@
 // writes what its window shows to a file (UTF-8), for probes by hand under Wine:
 //   velmor_driver OUT wait | type TEXT | enter | clear | dump | alive | close | click X Y |
 //                 clip TEXT | title | win TITLE | winclass CLASS | settext TEXT | press CAPTION |
-//                 settextat X Y TEXT | texts | activate | getclip | sleep MS
+//                 settextat X Y TEXT | texts | items | activate | getclip | sleep MS
 // ("win" makes another top-level window, found by its title, the one the commands address).
 // Each command runs in turn; "dump" writes the search box, the list (count and first items) and
-// the entry pane; "alive" writes whether the window answers within five seconds.
+// the entry pane; "items" writes every item of the entry list, one a line, as a screen reader
+// reads a list box (LB_GETCOUNT, then LB_GETTEXTLEN and LB_GETTEXT for each index); "alive"
+// writes whether the window answers within five seconds.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -110,6 +112,27 @@ void Dump(FILE* f, HWND main) {
   }
 }
 
+// The entry list: the window's one list box.
+HWND EntryList(HWND main) {
+  for (const Child& c : Children(main))
+    if (_wcsicmp(c.cls.c_str(), L"ListBox") == 0) return c.h;
+  return nullptr;
+}
+
+// "items N" and then each item's text in brackets on a line of its own.
+void WriteItems(FILE* f, HWND list) {
+  const LRESULT n = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  std::fprintf(f, "items %ld\n", static_cast<long>(n));
+  for (LRESULT i = 0; i < n; ++i) {
+    const LRESULT length = SendMessageW(list, LB_GETTEXTLEN, static_cast<WPARAM>(i), 0);
+    std::wstring item(length > 0 ? static_cast<size_t>(length) + 1 : 1, L'\0');
+    const LRESULT got = length < 0 ? length : SendMessageW(list, LB_GETTEXT, static_cast<WPARAM>(i),
+                                                           reinterpret_cast<LPARAM>(item.data()));
+    item.resize(got > 0 ? static_cast<size_t>(got) : 0);
+    Write(f, L"[" + item + L"]\n");
+  }
+}
+
 }  // namespace
 
 int main() {
@@ -157,6 +180,9 @@ int main() {
       SendMessageW(First(main, L"Edit"), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
     } else if (cmd == L"dump") {
       Dump(f, main);
+    } else if (cmd == L"items") {
+      if (HWND list = EntryList(main)) WriteItems(f, list);
+      else std::fprintf(f, "items: no list\n"), rc = 1;
     } else if (cmd == L"alive") {
       DWORD_PTR r = 0;
       const bool ok = SendMessageTimeoutW(main, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &r) != 0;

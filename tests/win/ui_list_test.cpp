@@ -68,107 +68,96 @@ TEST_F(Lists, AnchoredListKeepsWholeItemsWhenTheFormResizes) {
   }
 }
 
-// Both ways of keeping the items: in the control, and here (owner data).
-constexpr bool kOwnerData[] = {false, true};
-ui::ListBox::Options Rows16(bool ownerData) { return ui::ListBox::Options().ItemHeight(16).OwnerData(ownerData); }
+ui::ListBox::Options Rows16() { return ui::ListBox::Options().ItemHeight(16); }
 
 TEST_F(Lists, ItemsKeepTheirGreekText) {
-  for (bool ownerData : kOwnerData) {
-    SCOPED_TRACE(ownerData ? "owner data" : "the control's items");
-    ui::Form form(uitest::PlainLayout());
-    ui::ListBox list(&form, Props("L").At(10, 10, 150, 100), ui::ListBox::Options().OwnerData(ownerData));
-    list.Add("άνθρωπος");
-    list.Add("cat *");
-    list.Insert(0, "Ωραίος ");
-    EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.Items(), (std::vector<std::string>{"Ωραίος ", "άνθρωπος", "cat *"}));
-    list.Delete(1);
-    EXPECT_EQ(list.Items(), (std::vector<std::string>{"Ωραίος ", "cat *"}));
-    EXPECT_EQ(list.Item(5), "");
-    EXPECT_EQ(list.Item(-1), "");
-    list.SetItems({"ένα", "δύο", "τρία"});
-    EXPECT_EQ(list.Count(), 3);
-    EXPECT_EQ(list.Item(2), "τρία");
-    list.Clear();
-    EXPECT_EQ(list.Count(), 0);
-    EXPECT_EQ(list.ItemIndex(), -1);
-  }
+  ui::Form form(uitest::PlainLayout());
+  ui::ListBox list(&form, Props("L").At(10, 10, 150, 100), ui::ListBox::Options());
+  list.Add("άνθρωπος");
+  list.Add("cat *");
+  list.Insert(0, "Ωραίος ");
+  EXPECT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.Items(), (std::vector<std::string>{"Ωραίος ", "άνθρωπος", "cat *"}));
+  list.Delete(1);
+  EXPECT_EQ(list.Items(), (std::vector<std::string>{"Ωραίος ", "cat *"}));
+  EXPECT_EQ(list.Item(5), "");
+  EXPECT_EQ(list.Item(-1), "");
+  list.SetItems({"ένα", "δύο", "τρία"});
+  EXPECT_EQ(list.Count(), 3);
+  EXPECT_EQ(list.Item(2), "τρία");
+  list.Clear();
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(list.ItemIndex(), -1);
 }
 
 TEST_F(Lists, OnClickFiresForTheUsersSelectionNotForTheProgramsOne) {
-  for (bool ownerData : kOwnerData) {
-    SCOPED_TRACE(ownerData ? "owner data" : "the control's items");
-    ui::Form form(uitest::PlainLayout());
-    ui::ListBox list(&form, Props("L").At(10, 10, 150, 100), Rows16(ownerData));
-    for (const char* s : {"α", "β", "γ", "δ", "γάτα", "Cat"}) list.Add(s);
-    std::vector<int> clicks;
-    list.OnClick = [&](ui::Control&) { clicks.push_back(list.ItemIndex()); };
-    std::vector<uint16_t> keys;
-    list.OnKeyDown = [&](ui::Control&, uint16_t& key, ui::Shift) { keys.push_back(key); };
-    form.ShowForm();
-    list.SetItemIndex(1);
+  ui::Form form(uitest::PlainLayout());
+  ui::ListBox list(&form, Props("L").At(10, 10, 150, 100), Rows16());
+  for (const char* s : {"α", "β", "γ", "δ", "γάτα", "Cat"}) list.Add(s);
+  std::vector<int> clicks;
+  list.OnClick = [&](ui::Control&) { clicks.push_back(list.ItemIndex()); };
+  std::vector<uint16_t> keys;
+  list.OnKeyDown = [&](ui::Control&, uint16_t& key, ui::Shift) { keys.push_back(key); };
+  form.ShowForm();
+  list.SetItemIndex(1);
+  Pump();
+  EXPECT_TRUE(clicks.empty());
+  EXPECT_EQ(list.ItemIndex(), 1);
+  list.SetFocus();
+  Key(list.Handle(), VK_DOWN);  // keyboard
+  Pump();
+  Click(list.Handle(), 20, 3 * 16 + 5);  // mouse, on item 3
+  Pump();
+  Click(list.Handle(), 20, 3 * 16 + 5);  // the same item again is a click too
+  Pump();
+  EXPECT_EQ(clicks, (std::vector<int>{2, 3, 3}));
+  EXPECT_EQ(keys, (std::vector<uint16_t>{VK_DOWN}));
+  // A typed letter selects the next item that begins with it, a Latin or a Greek one in either
+  // case, and wraps round.
+  clicks.clear();
+  for (wchar_t c : {L'\u03b3', L'\u03b3', L'c', L'z'}) {  // γ γ c z
+    SendMessageW(list.Handle(), WM_CHAR, c, 1);
     Pump();
-    EXPECT_TRUE(clicks.empty());
-    EXPECT_EQ(list.ItemIndex(), 1);
-    list.SetFocus();
-    Key(list.Handle(), VK_DOWN);  // keyboard
-    Pump();
-    Click(list.Handle(), 20, 3 * 16 + 5);  // mouse, on item 3
-    Pump();
-    Click(list.Handle(), 20, 3 * 16 + 5);  // the same item again is a click too
-    Pump();
-    EXPECT_EQ(clicks, (std::vector<int>{2, 3, 3}));
-    EXPECT_EQ(keys, (std::vector<uint16_t>{VK_DOWN}));
-    // A typed letter selects the next item that begins with it (a Latin one in either case), and
-    // wraps round.
-    clicks.clear();
-    for (wchar_t c : {L'\u03b3', L'\u03b3', L'c', L'z'}) {  // γ γ c z
-      SendMessageW(list.Handle(), WM_CHAR, c, 1);
-      Pump();
-    }
-    EXPECT_EQ(clicks, (std::vector<int>{4, 2, 5}));
-    EXPECT_EQ(list.ItemIndex(), 5) << "a letter no item begins with changes nothing";
-    form.Hide();
   }
+  EXPECT_EQ(clicks, (std::vector<int>{4, 2, 5}));
+  EXPECT_EQ(list.ItemIndex(), 5) << "a letter no item begins with changes nothing";
+  SendMessageW(list.Handle(), WM_CHAR, L'\u0393', 1);  // Γ
+  Pump();
+  EXPECT_EQ(list.ItemIndex(), 2) << "a Greek capital finds the small letter";
+  form.Hide();
 }
 
 TEST_F(Lists, ItemsAreDrawnInTheListsColoursAndTheSelectionInTheSystemsHighlight) {
-  for (bool ownerData : kOwnerData) {
-    SCOPED_TRACE(ownerData ? "owner data" : "the control's items");
-    ui::Form form(uitest::PlainLayout());
-    ui::ListBox list(&form, Props("L").At(10, 10, 150, 100).WithColor(ui::clWhite), Rows16(ownerData));
-    list.SetItems({"α", "β"});
-    list.SetItemIndex(0);
-    form.ShowForm();
-    UpdateWindow(list.Handle());
-    Pump(50);
-    HDC dc = GetDC(list.Handle());
-    const COLORREF selected = GetPixel(dc, 120, 8), other = GetPixel(dc, 120, 16 + 8), empty = GetPixel(dc, 120, 60);
-    ReleaseDC(list.Handle(), dc);
-    EXPECT_EQ(selected, GetSysColor(COLOR_HIGHLIGHT));
-    EXPECT_EQ(other, RGB(255, 255, 255));
-    EXPECT_EQ(empty, RGB(255, 255, 255));
-    form.Hide();
-  }
+  ui::Form form(uitest::PlainLayout());
+  ui::ListBox list(&form, Props("L").At(10, 10, 150, 100).WithColor(ui::clWhite), Rows16());
+  list.SetItems({"α", "β"});
+  list.SetItemIndex(0);
+  form.ShowForm();
+  UpdateWindow(list.Handle());
+  Pump(50);
+  HDC dc = GetDC(list.Handle());
+  const COLORREF selected = GetPixel(dc, 120, 8), other = GetPixel(dc, 120, 16 + 8), empty = GetPixel(dc, 120, 60);
+  ReleaseDC(list.Handle(), dc);
+  EXPECT_EQ(selected, GetSysColor(COLOR_HIGHLIGHT));
+  EXPECT_EQ(other, RGB(255, 255, 255));
+  EXPECT_EQ(empty, RGB(255, 255, 255));
+  form.Hide();
 }
 
 TEST_F(Lists, ItemAtAPointCountsOnlyExistingItems) {
-  for (bool ownerData : kOwnerData) {
-    SCOPED_TRACE(ownerData ? "owner data" : "the control's items");
-    ui::Form form(uitest::PlainLayout());
-    ui::ListBox list(&form, Props("L").At(10, 10, 150, 16 * 6 + 4), Rows16(ownerData));
-    for (int i = 0; i < 20; ++i) list.Add("λήμμα " + std::to_string(i));
-    EXPECT_EQ(list.ItemAtPos(5, 5), 0);
-    EXPECT_EQ(list.ItemAtPos(5, 2 * 16 + 1), 2);
-    list.SetTopIndex(10);
-    EXPECT_EQ(list.TopIndex(), 10);
-    EXPECT_EQ(list.ItemAtPos(5, 2 * 16 + 1), 12);
-    EXPECT_EQ(list.ItemAtPos(-3, 5), -1);
-    list.Clear();
-    list.Add("μόνο");
-    EXPECT_EQ(list.ItemAtPos(5, 5), 0);
-    EXPECT_EQ(list.ItemAtPos(5, 3 * 16), -1) << "below the last item";
-  }
+  ui::Form form(uitest::PlainLayout());
+  ui::ListBox list(&form, Props("L").At(10, 10, 150, 16 * 6 + 4), Rows16());
+  for (int i = 0; i < 20; ++i) list.Add("λήμμα " + std::to_string(i));
+  EXPECT_EQ(list.ItemAtPos(5, 5), 0);
+  EXPECT_EQ(list.ItemAtPos(5, 2 * 16 + 1), 2);
+  list.SetTopIndex(10);
+  EXPECT_EQ(list.TopIndex(), 10);
+  EXPECT_EQ(list.ItemAtPos(5, 2 * 16 + 1), 12);
+  EXPECT_EQ(list.ItemAtPos(-3, 5), -1);
+  list.Clear();
+  list.Add("μόνο");
+  EXPECT_EQ(list.ItemAtPos(5, 5), 0);
+  EXPECT_EQ(list.ItemAtPos(5, 3 * 16), -1) << "below the last item";
 }
 
 TEST_F(Lists, BulkFillsPaintOnceAndNest) {

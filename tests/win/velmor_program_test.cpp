@@ -6,15 +6,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "Files.h"
+#include "Fixtures.h"
 #include "Folders.h"
+#include "ListScans.h"
+#include "MainData.h"
 #include "Program.h"
 #include "Scratch.h"
 #include "UiTestForm.h"
+#include "UserFiles.h"
 #include "WendleLib.h"
 #include "Win32Text.h"
 
@@ -77,6 +84,14 @@ HWND EditAt(HWND parent, POINT screen) {
 bool MenuOpen() {
   const HWND menu = FindWindowW(L"#32768", nullptr);
   return menu && IsWindowVisible(menu);
+}
+
+// A file the reader wrote (UTF-8) in the program's code page.
+std::string FromUtf8(const std::string& bytes) {
+  const int n = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring wide(static_cast<size_t>(n), L'\0');
+  MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
+  return rt::Narrow(wide);
 }
 
 POINT Centre(HWND w) {
@@ -261,6 +276,62 @@ TEST_F(VelmorProgram, TheUsersEntriesOutliveARestart) {
     EXPECT_EQ(d.LookUp(greek), "") << "deleted";
     EXPECT_TRUE(d.Close());
   }
+}
+
+// The entry list as another program reads it, a screen reader's way: the reader asks the running
+// dictionary's list box for its count and then for each item's length and text. It must get
+// every item as the list shows it, a user entry with its " *", for an English and a Greek
+// look-up: the lists the look-up itself makes from the same files.
+TEST_F(VelmorProgram, AnotherProgramReadsTheEntryListAsShown) {
+  Scratch s("Ο αναγνώστης της λίστας");
+  const std::string disc = s.Path("δίσκος");
+  std::filesystem::copy(std::filesystem::path(rt::Widen(SAMPLE_DISC)), std::filesystem::path(rt::Widen(disc)),
+                        std::filesystem::copy_options::recursive);
+  // A writable copy (an installed one) keeps the user's entries in its own Data folder.
+  rt::SetAttributes(disc + "\\Velmor.exe", 0);
+  Dictionary d(disc);
+  ASSERT_NE(d.Main(), nullptr);
+  ASSERT_TRUE(d.Choose(kInsertItem));
+  const std::string mine = "catamount";
+  ASSERT_TRUE(FillEditor(d, "Εισαγωγή Νέου Λήμματος", &mine, "A wild cat of the mountains."));
+
+  AppDir = disc + "\\";
+  userfiles::SetUserFilePaths(disc + "\\Data\\");
+  SupplementList supplements;
+  LoadIndexes(supplements);
+  const struct {
+    std::string word;
+    Language language;
+  } cases[] = {{"cat", Language::English}, {"καλ", Language::Greek}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.word);
+    const bool greek = c.language == Language::Greek;
+    EntryListing expected;
+    ListStart(greek ? GreekIndex : EnglishIndex, greek, PrepareQuery(c.word, greek), nullptr, expected);
+    ASSERT_GT(expected.Items.size(), 5u);
+    d.LookUp(c.word);
+
+    const std::string out = s.Path("items.txt");
+    rt::RemoveFile(out);
+    Program reader(BuildFile(VELMOR_DRIVER), {out, "items"}, s.Dir());
+    ASSERT_TRUE(reader.Ended(kWaitMs));
+    std::istringstream lines(FromUtf8(ReadAll(out)));
+    std::string line;
+    auto next = [&] {
+      if (!std::getline(lines, line)) return false;
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      return true;
+    };
+    next();
+    EXPECT_EQ(line, "items " + std::to_string(expected.Items.size()));
+    std::vector<std::string> read;
+    while (next()) read.push_back(line.size() >= 2 ? line.substr(1, line.size() - 2) : line);
+    EXPECT_EQ(read, expected.Items);
+  }
+  EntryListing cat;
+  ListStart(EnglishIndex, false, "cat", nullptr, cat);
+  EXPECT_NE(std::find(cat.Items.begin(), cat.Items.end(), mine + " *"), cat.Items.end()) << "the user's entry is marked";
+  EXPECT_TRUE(d.Close());
 }
 
 }  // namespace
