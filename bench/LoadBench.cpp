@@ -96,7 +96,7 @@ int main(int argc, char** argv) {
               *std::min_element(floor.begin(), floor.end()));
   std::printf("load (abbreviations, index, categories):    median %.1f ms, best %.1f ms\n", Median(load),
               *std::min_element(load.begin(), load.end()));
-  std::printf("load / floor: %.2f (goal: at most 3)\n", Median(load) / Median(floor));
+  std::printf("load / floor: %.2f\n", Median(load) / Median(floor));
   std::printf("index arrays: 2 x %d records of %zu bytes = %.1f MiB, kept across loads\n", IndexSlots,
               sizeof(IndexRecord), arrays);
   std::printf("peak memory: %.1f MiB at start, %.1f MiB after %d loads\n", before, PeakMiB(), rounds);

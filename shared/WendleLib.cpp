@@ -188,12 +188,14 @@ bool ContainsWholeWord(std::string_view text, std::string_view word) {
   const std::string_view t = text.substr(0, std::min(text.find('\0'), text.size()));
   const std::string_view w = word.substr(0, std::min(word.find('\0'), word.size()));
   if (t.empty() || w.empty()) return false;
-  const size_t at = t.find(w);
-  if (at == std::string::npos) return false;
-  const size_t end = at + w.size();
-  if (at > 0 && IsWordChar(static_cast<Byte>(t[at - 1]))) return false;
-  if (end < t.size() && IsWordChar(static_cast<Byte>(t[end]))) return false;
-  return true;
+  // An occurrence inside a longer word does not settle it: a later one may stand alone.
+  for (size_t at = t.find(w); at != std::string_view::npos; at = t.find(w, at + 1)) {
+    const size_t end = at + w.size();
+    if ((at == 0 || !IsWordChar(static_cast<Byte>(t[at - 1]))) &&
+        (end == t.size() || !IsWordChar(static_cast<Byte>(t[end]))))
+      return true;
+  }
+  return false;
 }
 
 std::string UnscrambleLine(int32_t key, const std::string& line) {

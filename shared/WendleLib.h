@@ -78,7 +78,8 @@ class GreekKeyReader {
 // vanish, A-Z is lower-cased, everything else stays.
 std::string EnglishSearchKey(const std::string& text, uint8_t drop);
 
-// True when the first occurrence of word in text is not joined to a word character.
+// True when some occurrence of word in text (bytes compared exactly) is joined to no word character
+// on either side.
 bool ContainsWholeWord(std::string_view text, std::string_view word);
 
 // A letter of the word-character set: A-Z, a-z, Greek letters and accented vowels.

@@ -72,9 +72,41 @@ DWORD MemoStyle(const Memo::Options& o) {
 }
 }  // namespace
 
-Memo::Memo(WinControl* parent, const Props& props, const Options& options) : Edit(parent, MemoStyle(options)) {
+Memo::Memo(WinControl* parent, const Props& props, const Options& options)
+    : Edit(parent, MemoStyle(options)), wantTabs_(options.wantTabs) {
   color_ = clWindow;
   Apply(props);
+}
+
+LRESULT Memo::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_GETDLGCODE: {
+      // A multi-line edit asks the dialog manager for every key, Tab included, and then keeps the
+      // focus without typing anything. A memo without tabs asks for every key but Tab, so the
+      // dialog manager moves the focus on Tab and Shift+Tab.
+      LRESULT result = Edit::WndProc(msg, wp, lp);
+      if (wantTabs_) return result | DLGC_WANTTAB;
+      result &= ~static_cast<LRESULT>(DLGC_WANTTAB);
+      const auto* m = reinterpret_cast<const MSG*>(lp);
+      if (m && (m->message == WM_KEYDOWN || m->message == WM_CHAR) && m->wParam == VK_TAB)
+        result &= ~static_cast<LRESULT>(DLGC_WANTALLKEYS);
+      return result;
+    }
+    case WM_KEYDOWN:
+      // Asked by the dialog manager, the edit would hand a Tab on to its parent and type nothing:
+      // a memo with tabs types it itself.
+      if (wantTabs_ && wp == VK_TAB) return 0;
+      break;
+    case WM_CHAR:
+      if (wantTabs_ && wp == '\t') {
+        if (!ReadOnly()) SendMessageW(hwnd_, EM_REPLACESEL, TRUE, reinterpret_cast<LPARAM>(L"\t"));
+        return 0;
+      }
+      break;
+    default:
+      break;
+  }
+  return Edit::WndProc(msg, wp, lp);
 }
 
 int Memo::LineCount() const { return static_cast<int>(SendMessageW(hwnd_, EM_GETLINECOUNT, 0, 0)); }

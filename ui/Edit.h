@@ -35,6 +35,9 @@ class Memo : public Edit {
   struct Options {
     bool readOnly = false, wordWrap = true, vScroll = false, hScroll = false, border = true;
     bool wantReturns = true;
+    // A memo that takes tabs keeps Tab and Shift+Tab (a writable one types a TAB); one that takes
+    // none passes them on to the next and the previous control, as every other control does.
+    bool wantTabs = false;
     Align alignment = Align::Left;
     Options& ReadOnly(bool on = true) { readOnly = on; return *this; }
     Options& WordWrap(bool on = true) { wordWrap = on; return *this; }
@@ -42,6 +45,7 @@ class Memo : public Edit {
     Options& HScroll(bool on = true) { hScroll = on; return *this; }
     Options& Border(bool on = true) { border = on; return *this; }
     Options& WantReturns(bool on = true) { wantReturns = on; return *this; }
+    Options& WantTabs(bool on = true) { wantTabs = on; return *this; }
     Options& Aligned(Align a) { alignment = a; return *this; }
   };
   Memo(WinControl* parent, const Props& props, const Options& options);
@@ -57,6 +61,12 @@ class Memo : public Edit {
   // The first line shown, and scrolling by whole lines (negative: up).
   int FirstVisibleLine() const;
   void ScrollLines(int lines);
+
+ protected:
+  LRESULT WndProc(UINT msg, WPARAM wp, LPARAM lp) override;
+
+ private:
+  bool wantTabs_;
 };
 
 }  // namespace ui

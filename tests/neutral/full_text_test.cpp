@@ -114,6 +114,35 @@ TEST(FullText, FindsWholeWordsByTheQuerysLanguage) {
   EXPECT_EQ(f.Search("σπίτι μου", false), Items{});
 }
 
+// Every occurrence is examined until one stands alone: a word first met inside a longer one is a
+// hit when it stands alone later. Each text is tested as a built-in text and as an own entry's.
+TEST(FullText, AWholeWordAfterAPartWordIsAHit) {
+  struct Case {
+    const char* text;
+    const char* query;
+    bool greek;
+    bool hit;
+  };
+  const Case cases[] = {
+      {"greenhouse, a house", "house", false, true},
+      {"houses and houseboats; House", "house", false, true},  // at the very end, in capitals
+      {"house of greenhouses", "house", false, true},          // at the very start
+      {"greenhouses, housework", "house", false, false},       // only part-words
+      {"καλός καλό", "καλό", true, true},                       // ς joins the first one
+      {"ΚΑΛΟΎΣ, Καλό!", "καλο", true, true},                    // accents and capitals folded
+      {"καλός, καλόγερος", "καλό", true, false},
+      // Final sigma is the sigma: "ους" stands for the query "ουσ", "ουσία" holds it as a part.
+      {"ουσία, ους", "ουσ", true, true},
+      {"τοιχοστάσιο, τοίχος", "ΤΟΊΧΟΣ", true, true},
+      {"ουσιαστικός", "ουσ", true, false},
+  };
+  for (const Case& c : cases) {
+    Fixture f;
+    f.Builtin("built-in", c.text).Own("own", c.text);
+    EXPECT_EQ(f.Search(c.query, c.greek), c.hit ? (Items{"built-in", "own *"}) : Items{}) << c.text;
+  }
+}
+
 TEST(FullText, WithoutTheUserFileOwnEntriesAreNoHitsAndSupplementsAreNotRead) {
   const Fixture f = Sample();
   EXPECT_EQ(f.Search("glass", false, false), Items{});

@@ -123,7 +123,12 @@ TEST(ContainsWholeWord, Table) {
     bool expected;
   };
   const WordCase cases[] = {
-      {"καλός καλό", "καλό", false},  // only the first occurrence counts, and ς joins it
+      {"καλός καλό", "καλό", true},   // ς joins the first occurrence; the second stands alone
+      {"swords, word", "word", true}, // a part-word first, the whole word at the very end
+      {"word swords", "word", true},  // the whole word at the very start
+      {"sword wordy", "word", false}, // only part-words
+      {"aaa", "aa", false},           // overlapping occurrences, each joined
+      {"aaa aa", "aa", true},
       {"x1y", "1", false},
       {"a1", "a", true},              // digits are not word characters
       {"", "a", false},

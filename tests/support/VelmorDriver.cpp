@@ -2,12 +2,14 @@
 // writes what its window shows to a file (UTF-8), for probes by hand under Wine:
 //   velmor_driver OUT wait | type TEXT | enter | clear | dump | alive | close | click X Y |
 //                 clip TEXT | title | win TITLE | winclass CLASS | settext TEXT | press CAPTION |
-//                 settextat X Y TEXT | texts | items | activate | getclip | sleep MS
+//                 settextat X Y TEXT | texts | items | activate | getclip | sleep MS | tab | backtab |
+//                 focus
 // ("win" makes another top-level window, found by its title, the one the commands address).
 // Each command runs in turn; "dump" writes the search box, the list (count and first items) and
 // the entry pane; "items" writes every item of the entry list, one a line, as a screen reader
 // reads a list box (LB_GETCOUNT, then LB_GETTEXTLEN and LB_GETTEXT for each index); "alive"
-// writes whether the window answers within five seconds.
+// writes whether the window answers within five seconds; "tab" and "backtab" press Tab and
+// Shift+Tab on the keyboard; "focus" writes the control that has the focus.
 #include <windows.h>
 #include <shellapi.h>
 
@@ -78,6 +80,18 @@ void ClickAt(int x, int y) {
   in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
   in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
   SendInput(2, in, sizeof(INPUT));
+  Sleep(300);
+}
+
+// Tab, or Shift+Tab, through the input queue, to the window in front.
+void TabKey(bool shift) {
+  INPUT in[4] = {};
+  for (INPUT& k : in) k.type = INPUT_KEYBOARD;
+  in[0].ki.wVk = in[3].ki.wVk = VK_SHIFT;
+  in[1].ki.wVk = in[2].ki.wVk = VK_TAB;
+  in[2].ki.dwFlags = in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  if (shift) SendInput(4, in, sizeof(INPUT));
+  else SendInput(2, in + 1, sizeof(INPUT));
   Sleep(300);
 }
 
@@ -240,6 +254,15 @@ int main() {
         SetForegroundWindow(main);
         ClickAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
       }
+    } else if (cmd == L"tab" || cmd == L"backtab") {
+      TabKey(cmd == L"backtab");
+    } else if (cmd == L"focus") {  // the focus of the window's thread: its class and text
+      GUITHREADINFO info = {};
+      info.cbSize = sizeof info;
+      wchar_t cls[64] = L"none";
+      if (GetGUIThreadInfo(GetWindowThreadProcessId(main, nullptr), &info) && info.hwndFocus)
+        GetClassNameW(info.hwndFocus, cls, 64);
+      Write(f, L"focus: " + std::wstring(cls) + L" [" + (info.hwndFocus ? Text(info.hwndFocus) : L"") + L"]\n");
     } else if (cmd == L"texts") {  // every visible child's text
       wchar_t t[256] = {};
       GetWindowTextW(main, t, 256);

@@ -89,12 +89,15 @@ inline void MouseClickAt(POINT pt, bool right) {
   SendInput(3, in, sizeof(INPUT));
 }
 
-inline void KeyInput(WORD vk) {
-  INPUT in[2] = {};
-  in[0].type = in[1].type = INPUT_KEYBOARD;
-  in[0].ki.wVk = in[1].ki.wVk = vk;
-  in[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, in, sizeof(INPUT));
+// A key pressed and let go, with Shift held down around it when asked.
+inline void KeyInput(WORD vk, bool shift = false) {
+  INPUT in[4] = {};
+  for (INPUT& k : in) k.type = INPUT_KEYBOARD;
+  in[0].ki.wVk = in[3].ki.wVk = VK_SHIFT;
+  in[1].ki.wVk = in[2].ki.wVk = vk;
+  in[2].ki.dwFlags = in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  if (shift) SendInput(4, in, sizeof(INPUT));
+  else SendInput(2, in + 1, sizeof(INPUT));
 }
 
 // A client point of a window on the screen.

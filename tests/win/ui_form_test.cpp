@@ -1,10 +1,11 @@
-// What the dictionary's main window needs of memos and forms beyond the core: the word under a
-// double-click, the character at a point, line scrolling, the measuring surface, stay-on-top,
-// and minimising and restoring the application.
+// What the dictionary's windows need of memos and forms beyond the core: the word under a
+// double-click, the character at a point, line scrolling, Tab and Shift+Tab in a memo, the
+// measuring surface, stay-on-top, and minimising and restoring the application.
 #include <windows.h>
 
 #include <string>
 
+#include "Button.h"
 #include "Edit.h"
 #include "Label.h"
 #include "UiTestForm.h"
@@ -46,6 +47,44 @@ TEST_F(Forms, ADoubleClickSelectsTheWordUnderTheMouseBeforeOnDblClick) {
   ASSERT_TRUE(uitest::PumpUntil([&] { return !picked.empty(); }, 2000));
   EXPECT_EQ(picked.substr(0, 8), "καλημέρα");
   form.Hide();
+}
+
+TEST_F(Forms, TabAndShiftTabLeaveAMemoThatTakesNoTabsAndStayInOneThatTakesThem) {
+  struct Case {
+    bool readOnly, wantTabs, shift;
+    int focus;  // 0 the edit before the memo, 1 the memo, 2 the button after it
+  };
+  const Case cases[] = {
+      {true, false, false, 2},  // the search prompt's note
+      {true, false, true, 0},
+      {false, false, false, 2},
+      {false, false, true, 0},
+      {false, true, false, 1},  // a memo that takes tabs types them
+      {false, true, true, 1},
+  };
+  for (const Case& c : cases) {
+    ui::Form form(uitest::DialogLayout(300, 200));
+    ui::Edit before(&form, Props("Before_Edit").At(10, 10, 200, 21));
+    ui::Memo memo(&form, Props("Note_Memo").At(10, 40, 200, 50),
+                  ui::Memo::Options().ReadOnly(c.readOnly).WantTabs(c.wantTabs).WantReturns(false));
+    ui::Button after(&form, Props("After_Button").At(10, 100, 80, 25).Caption("OK"));
+    memo.SetText("σημείωση");
+    form.ShowForm();
+    SetForegroundWindow(form.Handle());
+    memo.SetFocus();
+    ASSERT_EQ(GetFocus(), memo.Handle());
+    uitest::KeyInput(VK_TAB, c.shift);
+    const HWND expected[] = {before.Handle(), memo.Handle(), after.Handle()};
+    // A memo that keeps the key types it: the TAB shows that the key has come.
+    EXPECT_TRUE(uitest::PumpUntil([&] {
+      return c.focus == 1 ? memo.Text().find('\t') != std::string::npos : GetFocus() == expected[c.focus];
+    })) << c.readOnly << c.wantTabs << c.shift;
+    EXPECT_EQ(GetFocus(), expected[c.focus]) << c.readOnly << c.wantTabs << c.shift;
+    if (c.focus != 1) {
+      EXPECT_EQ(memo.Text(), "σημείωση");
+    }
+    form.Hide();
+  }
 }
 
 TEST_F(Forms, TheCharacterAtAPointAndScrollingByLines) {
