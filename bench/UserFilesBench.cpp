@@ -105,7 +105,7 @@ int main(int argc, char** argv) {
     uint16_t number = largest();
     ok &= timed(change, [&] { return userfiles::ChangeEntry(paths, l, IndexOf(l), number, {Near(l, at / 2 + 1, 200000 + r), text + "x", ""}); });
     number = largest();
-    ok &= timed(erase, [&] { return userfiles::DeleteEntry(paths, l, number); });
+    ok &= timed(erase, [&] { return userfiles::DeleteEntry(paths, l, IndexOf(l), number); });
   }
   if (!ok) {
     std::fprintf(stderr, "user_files_bench: a change was not stored\n");

@@ -1,5 +1,7 @@
 #include "InsertEntryfrmU.h"
 
+#include <string>
+
 #include "Dialogs.h"
 #include "Files.h"
 #include "InsertEntryForm.h"
@@ -12,6 +14,12 @@ namespace L = forms::InsertEntry;
 namespace {
 
 constexpr char kFieldsMissing[] = "Πρέπει να συμπληρωθούν το Λήμμα και η Περιγραφή";
+// A field holding characters that code page 1253 has no place for (Cyrillic, CJK, emoji, Latin
+// letters with accents): the files would keep a '?' for each, so the field is refused as typed.
+constexpr char kForeignCharacters[] =
+    " περιέχει χαρακτήρες που το λεξικό δεν μπορεί να αποθηκεύσει (π.χ. κυριλλικά, κινέζικα, "
+    "εικονίδια ή λατινικά γράμματα με τόνους).";
+constexpr char kProblemCaption[] = "Πρόβλημα";
 // A text longer than an entry can carry is refused here, before anything is written.
 constexpr char kTextTooLong[] = "Το κείμενο της Περιγραφής είναι πολύ μεγάλο για ένα Λήμμα (έως 31000 χαρακτήρες).";
 constexpr size_t kCategoryFrom = 11;  // 0-based: the description starts at position 12
@@ -95,8 +103,15 @@ void TInsertEntryFrm::InsertOk_ButtonClick(ui::Control&) {
     const std::string headword = InsertEntry_Text.Text();
     const std::string text = InsertEntry_Descr.Text();
     const bool insert = EntryEditMode == "INSERT";
-    if ((insert || EditOrigin == 'C') && (headword.empty() || text.empty())) {
+    // A headword of blanks alone is stored as none: it counts as empty.
+    if ((insert || EditOrigin == 'C') && (cp1253::TrimView(headword).empty() || text.empty())) {
       ui::ShowMessage(kFieldsMissing);
+      return;
+    }
+    const bool headwordFits = InsertEntry_Text.TextFitsCodePage();
+    if (!headwordFits || !InsertEntry_Descr.TextFitsCodePage()) {
+      const std::string field = headwordFits ? "Η Περιγραφή" : "Το Λήμμα";
+      ui::MessageBox(field + kForeignCharacters, kProblemCaption, MB_ICONEXCLAMATION | MB_OK);
       return;
     }
     if (text.size() > userfiles::MaxTextLength) {

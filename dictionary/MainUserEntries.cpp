@@ -286,11 +286,11 @@ void MainUserEntries::SaveEditedEntry() {
       // A headword moved to the other language: the new entry first, so that a failure loses nothing.
       outcome = userfiles::InsertEntry(userfiles::CurrentPaths(), target, IndexOf(target), entry);
       if (outcome == userfiles::Outcome::Stored)
-        outcome = userfiles::DeleteEntry(userfiles::CurrentPaths(), language, record.Number);
+        outcome = userfiles::DeleteEntry(userfiles::CurrentPaths(), language, IndexOf(language), record.Number);
     }
   } else if (EditOrigin == 'A' || EditOrigin == 'L') {
-    outcome = userfiles::SaveSupplement(userfiles::CurrentPaths(), language, record.Number, EditOrigin,
-                                        EditDescription);
+    outcome = userfiles::SaveSupplement(userfiles::CurrentPaths(), language, IndexOf(language), record.Number,
+                                        EditOrigin, EditDescription);
   } else {
     return;
   }
@@ -302,7 +302,7 @@ void MainUserEntries::DeleteCustomEntry() {
   Language language = Language::English;
   IndexRecord record{};
   if (!SelectedRecord(item, language, record)) return;
-  if (!Report(userfiles::DeleteEntry(userfiles::CurrentPaths(), language, record.Number))) return;
+  if (!Report(userfiles::DeleteEntry(userfiles::CurrentPaths(), language, IndexOf(language), record.Number))) return;
   std::vector<int32_t>& positions = form_.EntryIndexes;
   form_.Entries_List.Delete(item);
   positions.erase(positions.begin() + item);

@@ -29,4 +29,12 @@ std::string Narrow(const wchar_t* text, int length) {
   return out;
 }
 
+bool FitsCodePage(const wchar_t* text, int length) {
+  if (length < 0) length = static_cast<int>(wcslen(text));
+  if (length == 0) return true;
+  BOOL lost = FALSE;
+  const int n = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text, length, nullptr, 0, "?", &lost);
+  return n > 0 && !lost;  // 0 on failure: nothing could be kept
+}
+
 }  // namespace rt

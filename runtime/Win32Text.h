@@ -11,5 +11,7 @@ void WidenInto(const std::string& text, std::wstring& out);
 // Characters outside code page 1253 become '?'.
 std::string Narrow(const wchar_t* text, int length = -1);
 inline std::string Narrow(const std::wstring& text) { return Narrow(text.c_str(), static_cast<int>(text.size())); }
+// True when every character of the text has a place in code page 1253, so that Narrow keeps it.
+bool FitsCodePage(const wchar_t* text, int length = -1);
 
 }  // namespace rt

@@ -427,12 +427,22 @@ LRESULT WinControl::Dispatch(UINT msg, WPARAM wp, LPARAM lp) {
   return WndProc(msg, wp, lp);
 }
 
-std::string WinControl::Text() const {
-  if (!hwnd_) return text_;
+std::wstring WinControl::WideText() const {
   const int n = GetWindowTextLengthW(hwnd_);
   std::wstring buffer(n + 1, L'\0');
-  const int got = GetWindowTextW(hwnd_, buffer.data(), n + 1);
-  return rt::Narrow(buffer.c_str(), got);
+  buffer.resize(static_cast<size_t>(GetWindowTextW(hwnd_, buffer.data(), n + 1)));  // 0 on failure
+  return buffer;
+}
+
+std::string WinControl::Text() const {
+  if (!hwnd_) return text_;
+  return rt::Narrow(WideText());
+}
+
+bool WinControl::TextFitsCodePage() const {
+  if (!hwnd_) return true;  // the text kept without a window is code page 1253 already
+  const std::wstring text = WideText();
+  return rt::FitsCodePage(text.c_str(), static_cast<int>(text.size()));
 }
 
 void WinControl::SetText(const std::string& text) {

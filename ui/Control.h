@@ -158,6 +158,9 @@ class WinControl : public Control {
 
   std::string Text() const override;
   void SetText(const std::string& text) override;
+  // True when every character the control holds has a place in code page 1253; Text() gives '?'
+  // for each one that has none.
+  bool TextFitsCodePage() const;
 
   void SetFocus();
   bool Focused() const;
@@ -220,6 +223,8 @@ class WinControl : public Control {
   LRESULT Dispatch(UINT msg, WPARAM wp, LPARAM lp);
   bool RouteMouse(UINT msg, WPARAM wp, LPARAM lp);
   bool Reflect(UINT msg, WPARAM wp, LPARAM lp, LRESULT& result);
+  // The window's text as the window holds it, in UTF-16.
+  std::wstring WideText() const;
 
   WNDPROC previous_ = nullptr;  // the system class's procedure, for subclassed controls
   int id_ = 0;

@@ -85,28 +85,60 @@ void ParseBuiltInLine(std::string_view line, IndexRecord& r) {
   r.Length = static_cast<uint16_t>(Decimal(field[5], kWord));
 }
 
-// The user index file of one language, read one line ahead of the merge.
+// One plain line of a user index file, its numeric fields read.
+struct UserLine {
+  std::string Text;
+  int32_t Anchor = 0;
+  bool IsSupplement = false;  // columns 1-5 equal columns 6-10
+  uint16_t Number = 0;        // a user entry's own number
+  int32_t Offset = 0;
+  int32_t Length = 0;
+};
+
+// The user index file of one language, read one line ahead of the merge. A line that does not
+// read as its format says (and a file that cannot be read on) is damage: the merge of this file
+// ends there, before that line, and the built-in entries load on without it.
 class UserIndex {
  public:
   explicit UserIndex(const std::string& path) {
-    if (!path.empty() && rt::FileExists(path)) file_ = rt::TextFile::OpenRead(path);
+    try {
+      if (!path.empty() && rt::FileExists(path)) file_ = rt::TextFile::OpenRead(path);
+    } catch (...) {
+      damaged_ = true;
+    }
     Next();
   }
   bool Pending() const { return pending_; }
-  int32_t Anchor() const { return anchor_; }
-  const std::string& Line() const { return line_; }
+  int32_t Anchor() const { return line_.Anchor; }
+  const UserLine& Line() const { return line_; }
   void Next() {
-    pending_ = file_.IsOpen() && !file_.Eof();
-    if (!pending_) return;
-    line_ = ScrambleText(file_.ReadLine(), 1);
-    anchor_ = Decimal(Columns(line_, 1, 5), kWord);
+    pending_ = false;
+    if (damaged_ || !file_.IsOpen()) return;
+    try {
+      if (file_.Eof()) return;
+      file_.ReadLineInto(raw_);
+      line_.Text = ScrambleText(raw_, 1);
+      Parse(line_);
+      pending_ = true;
+    } catch (...) {
+      damaged_ = true;
+    }
   }
 
  private:
+  static void Parse(UserLine& l) {
+    const std::string_view anchor = Columns(l.Text, 1, 5), own = Columns(l.Text, 6, 10);
+    l.Anchor = Decimal(anchor, kWord);
+    l.IsSupplement = anchor == own;
+    l.Number = l.IsSupplement ? 0 : static_cast<uint16_t>(Decimal(own, kWord));
+    l.Offset = Decimal(Columns(l.Text, 91, 98), kInt);
+    l.Length = Decimal(Columns(l.Text, 99, 103), kWord);
+  }
+
   rt::TextFile file_;
-  bool pending_ = false;
-  std::string line_;
-  int32_t anchor_ = 0;
+  bool pending_ = false, damaged_ = false;
+  std::string raw_;
+  UserLine line_;
 };
 
 using KeyRoutine = std::string (*)(const std::string&, uint8_t);
@@ -158,28 +190,22 @@ class SectionLoad {
     return p_ + 1 + toCome <= IndexCapacity;
   }
 
-  void Merge(const std::string& line, int32_t b) {
-    const std::string_view anchor = Columns(line, 1, 5), own = Columns(line, 6, 10);
-    if (anchor != own) {
-      const uint16_t number = static_cast<uint16_t>(Decimal(own, kWord));
-      const int32_t offset = Decimal(Columns(line, 91, 98), kInt);
-      const uint16_t length = static_cast<uint16_t>(Decimal(Columns(line, 99, 103), kWord));
+  void Merge(const UserLine& line, int32_t b) {
+    if (!line.IsSupplement) {
       // Number 0 would end the index in the middle; a full index takes no more user entries.
-      if (number == 0 || !RoomForUserEntry()) return;
-      IndexRecord& r = index_[++p_];  // nothing can fail from here on
-      r.Number = number;
-      r.Headword.Assign(TrimRight(Columns(line, 11, 90)));
+      if (line.Number == 0 || !RoomForUserEntry()) return;
+      IndexRecord& r = index_[++p_];
+      r.Number = line.Number;
+      r.Headword.Assign(TrimRight(Columns(line.Text, 11, 90)));
       r.Key.Assign(key_(r.Headword.Str(), 1));
-      r.Category.Assign(Columns(line, 104, 118));
+      r.Category.Assign(Columns(line.Text, 104, 118));
       r.Origin = 'C';
-      r.Offset = offset;
-      r.Length = length;
+      r.Offset = line.Offset;
+      r.Length = static_cast<uint16_t>(line.Length);
       return;
     }
-    const int32_t offset = Decimal(Columns(line, 91, 98), kInt);
-    const int32_t length = Decimal(Columns(line, 99, 103), kWord);
     if (b == 0) return;  // a supplement of no entry
-    supplements_.push_back({offset, length});
+    supplements_.push_back({line.Offset, line.Length});
     index_[b].Origin = 'A';
     index_[b].SupplementIndex = static_cast<int32_t>(supplements_.size() - 1);
   }

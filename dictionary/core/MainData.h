@@ -124,7 +124,9 @@ void LoadAbbreviations();
 
 // AppDir + IndexFileName into EnglishIndex and GreekIndex, with the user index files
 // EnglishCustomIndex and GreekCustomIndex merged in the same pass. Appends the supplements it
-// finds to `supplements`.
+// finds to `supplements`. The user's files never cut the built-in entries short: a user index
+// file that cannot be read, or a line of it that does not read as its format says, ends only the
+// merge of that file, and the lines before it stay merged.
 void LoadIndexes(SupplementList& supplements);
 
 // AppDir + CategoryFileName into EnglishCategories and GreekCategories.

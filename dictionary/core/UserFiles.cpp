@@ -133,10 +133,32 @@ struct Change {
   std::string SupplementText;
 };
 
+// The anchors of the old lines against the built-in records of the index, in the order the load
+// meets them: lines anchored to 0 first, then ascending anchors, each the number of a built-in
+// record at or after the one the line before was anchored to. Any other line the load would
+// never merge, and it would hold up every line after it.
+class AnchorWalk {
+ public:
+  explicit AnchorWalk(const std::vector<IndexRecord>& index) : index_(index) {}
+  void Check(int32_t anchor) {
+    if (anchor < last_) throw Damage();
+    if (anchor == last_) return;  // 0 at the start, or the built-in record of the line before
+    last_ = anchor;
+    while (++at_ < index_.size() && index_[at_].Number != 0)
+      if (index_[at_].Origin != 'C' && index_[at_].Number == anchor) return;
+    throw Damage();
+  }
+
+ private:
+  const std::vector<IndexRecord>& index_;
+  int32_t last_ = 0;
+  size_t at_ = 0;  // the position of the built-in record of `last_`
+};
+
 class Rewrite {
  public:
-  Rewrite(const UserPaths& paths, Language language, FileLayer& files)
-      : paths_(paths), pair_(paths.Of(language)), language_(language), files_(files) {}
+  Rewrite(const UserPaths& paths, Language language, const std::vector<IndexRecord>& index, FileLayer& files)
+      : paths_(paths), pair_(paths.Of(language)), language_(language), anchors_(index), files_(files) {}
 
   // Runs the change; `mustExist`: a missing old file is a failure rather than an empty one.
   Outcome Run(Change change, bool mustExist) {
@@ -155,6 +177,7 @@ class Rewrite {
       while (haveIndex && !files_.Eof(oldIndex)) {
         const Line line = ParseLine(ScrambleText(files_.ReadLine(oldIndex), 1));
         if (line.Offset != oldOffset) throw Damage();  // its text is not where the copy would read it
+        anchors_.Check(line.Anchor);
         oldOffset += line.Length;
         std::string text;
         if (line.Length > 0) {
@@ -240,6 +263,7 @@ class Rewrite {
   const UserPaths& paths_;
   const Pair& pair_;
   Language language_;
+  AnchorWalk anchors_;
   FileLayer& files_;
   Change change_;
   rt::TextFile newIndex_, newData_;
@@ -332,7 +356,7 @@ Outcome InsertEntry(const UserPaths& paths, Language language, const std::vector
   Change change;
   const Outcome planned = PlanInsert(language, index, entry, -1, change);
   if (planned != Outcome::Stored) return planned;
-  return Rewrite(paths, language, files).Run(std::move(change), false);
+  return Rewrite(paths, language, index, files).Run(std::move(change), false);
 }
 
 Outcome ChangeEntry(const UserPaths& paths, Language language, const std::vector<IndexRecord>& index,
@@ -341,11 +365,11 @@ Outcome ChangeEntry(const UserPaths& paths, Language language, const std::vector
   const Outcome planned = PlanInsert(language, index, entry, number, change);
   if (planned != Outcome::Stored) return planned;
   change.Drop = number;
-  return Rewrite(paths, language, files).Run(std::move(change), false);
+  return Rewrite(paths, language, index, files).Run(std::move(change), false);
 }
 
-Outcome SaveSupplement(const UserPaths& paths, Language language, uint16_t number, char origin,
-                       const std::string& text, FileLayer& files) {
+Outcome SaveSupplement(const UserPaths& paths, Language language, const std::vector<IndexRecord>& index,
+                       uint16_t number, char origin, const std::string& text, FileLayer& files) {
   if (text.size() > MaxTextLength) return Outcome::TooLong;
   Change change;
   if (origin == 'A') {
@@ -359,13 +383,14 @@ Outcome SaveSupplement(const UserPaths& paths, Language language, uint16_t numbe
   } else {
     return Outcome::Unchanged;
   }
-  return Rewrite(paths, language, files).Run(std::move(change), false);
+  return Rewrite(paths, language, index, files).Run(std::move(change), false);
 }
 
-Outcome DeleteEntry(const UserPaths& paths, Language language, uint16_t number, FileLayer& files) {
+Outcome DeleteEntry(const UserPaths& paths, Language language, const std::vector<IndexRecord>& index,
+                    uint16_t number, FileLayer& files) {
   Change change;
   change.Drop = number;
-  return Rewrite(paths, language, files).Run(std::move(change), true);
+  return Rewrite(paths, language, index, files).Run(std::move(change), true);
 }
 
 }  // namespace userfiles

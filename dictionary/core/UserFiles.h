@@ -20,7 +20,8 @@ enum class Outcome {
   Unchanged,  // there was nothing to store
   Full,       // the language holds no more entries, or its next number would pass 65535
   TooLong,    // a headword or a text longer than an entry can carry
-  Damaged,    // the old files cannot be read as their format says; both kept as they are
+  Damaged,    // the old files cannot be read as their format says, or hold lines the index load
+              // never reaches; both kept as they are
   Failed,     // an I/O error or a failed move; the old files kept as they are
 };
 
@@ -81,8 +82,12 @@ struct NewEntry {
   std::string Headword, Text, Code;
 };
 
-// A new user entry in the files of `language`, placed by its key among the records of `index`
-// (that language's index as loaded from the files).
+// Each change is given `index`, the language's index as loaded from the files. Besides lines that
+// do not read as their format says, a file is damaged where the load would leave lines out and a
+// rewrite would then lose or hide more: a line whose anchor is below the anchor of the line
+// before it, or a number that no built-in record of `index` carries after the one before.
+
+// A new user entry in the files of `language`, placed by its key among the records of `index`.
 Outcome InsertEntry(const UserPaths& paths, Language language, const std::vector<IndexRecord>& index,
                     const NewEntry& entry, FileLayer& files = RealFiles());
 // The user entry `number` replaced by `entry` in one rewrite: it gets the number and the place
@@ -91,11 +96,11 @@ Outcome ChangeEntry(const UserPaths& paths, Language language, const std::vector
                     uint16_t number, const NewEntry& entry, FileLayer& files = RealFiles());
 // The supplement of built-in entry `number` of origin 'A' (replaced, or dropped when `text` is
 // empty) or 'L' (created, also empty).
-Outcome SaveSupplement(const UserPaths& paths, Language language, uint16_t number, char origin,
-                       const std::string& text, FileLayer& files = RealFiles());
+Outcome SaveSupplement(const UserPaths& paths, Language language, const std::vector<IndexRecord>& index,
+                       uint16_t number, char origin, const std::string& text, FileLayer& files = RealFiles());
 // The user entry `number` removed with its text.
-Outcome DeleteEntry(const UserPaths& paths, Language language, uint16_t number,
-                    FileLayer& files = RealFiles());
+Outcome DeleteEntry(const UserPaths& paths, Language language, const std::vector<IndexRecord>& index,
+                    uint16_t number, FileLayer& files = RealFiles());
 
 // A text as the files can hold it: control characters other than line breaks become blanks.
 std::string StorableText(std::string_view text);

@@ -2,12 +2,13 @@
 // separated by NUL bytes: the English user index (plain lines), its text file (plain), and the
 // change: its first byte chooses insert, change, supplement or delete and the entry number, the
 // rest up to a LF is the headword, after it the text. Afterwards every entry that the old files
-// gave reads back with its exact text, but for the one entry the change names; or the change was
-// refused and both files are as they were.
+// gave reads back with its exact text, but for the one entry the change names, and what the
+// change stored reads back too; or the change was refused and both files are as they were.
 #include <cstdlib>
 #include <map>
 
 #include "FuzzSupport.h"
+#include "Text1253.h"
 #include "UserFiles.h"
 #include "WendleLib.h"
 
@@ -46,6 +47,14 @@ std::map<std::string, int> Records(const userfiles::UserPaths& paths, const std:
     ++out[s];
   }
   return out;
+}
+
+// How many records of `records` have this text behind their number.
+int Holding(const std::map<std::string, int>& records, const std::string& behindNumber) {
+  int n = 0;
+  for (const auto& [record, times] : records)
+    if (record.compare(record.find('|'), std::string::npos, behindNumber) == 0) n += times;
+  return n;
 }
 
 }  // namespace
@@ -92,19 +101,49 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 2:
       if (target.Number == 0) break;
       affected = target.Number;
-      outcome = userfiles::SaveSupplement(paths, Language::English, target.Number, target.Origin, text);
+      outcome = userfiles::SaveSupplement(paths, Language::English, EnglishIndex, target.Number, target.Origin, text);
       break;
     case 3:
       if (target.Origin != 'C') break;
       affected = target.Number;
-      outcome = userfiles::DeleteEntry(paths, Language::English, target.Number);
+      outcome = userfiles::DeleteEntry(paths, Language::English, EnglishIndex, target.Number);
       break;
   }
   if (outcome != userfiles::Outcome::Stored) {
     if (ReadFile(paths.English.Index) + '\0' + ReadFile(paths.English.Data) != oldFiles) std::abort();
     return 0;
   }
+  const int countBefore = count;
   const std::map<std::string, int> after = Records(paths, builtIn, count);
+  // The change itself reads back: the records one more or one fewer, the new one with its text
+  // (three bytes that code page 1253 leaves unassigned come back otherwise from the scrambler:
+  // the two it writes for CR and LF as CR and LF, and 0xFF as a blank).
+  auto readBack = [](std::string s) {
+    for (char& c : s) c = c == '\x8D' ? '\r' : c == '\x8F' ? '\n' : c == '\xFF' ? ' ' : c;
+    return s;
+  };
+  const std::string stored = std::string(cp1253::TrimRight(
+      readBack(std::string(cp1253::TrimView(userfiles::StorableText(headword)))))).substr(0, 57);
+  const std::string storedText = readBack(userfiles::StorableText(text));
+  switch (op & 3) {
+    case 0: {
+      const std::string entry = "|" + stored + "|C||" + storedText;
+      if (count != countBefore + 1 || Holding(after, entry) != Holding(before, entry) + 1) std::abort();
+      break;
+    }
+    case 1:
+      if (count != countBefore || Holding(after, "|" + stored + "|C|X|" + storedText) == 0) std::abort();
+      break;
+    case 2: {
+      const bool dropped = target.Origin == 'A' && text.empty();
+      if (count != countBefore || Holding(after, "|" + target.Headword.Str() + (dropped ? "|L||" : "|A||" + storedText)) == 0)
+        std::abort();
+      break;
+    }
+    case 3:
+      if (count != countBefore - 1) std::abort();
+      break;
+  }
   // What the old files gave and the new ones lack: at most one record, the one the change names.
   int missing = 0;
   for (const auto& [record, n] : before) {

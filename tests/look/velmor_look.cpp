@@ -60,9 +60,9 @@ void StoreUserEntries() {
                          {"catamount", "A wild cat of the mountains: the puma.\r\nΆγρια γάτα των βουνών, το πούμα.", code});
   userfiles::InsertEntry(paths, Language::Greek, GreekIndex,
                          {"καλημερισμός", "Ο χαιρετισμός «καλημέρα» το πρωί.\r\nThe greeting \"good morning\".", code});
-  userfiles::SaveSupplement(paths, Language::English, NumberOf(EnglishIndex, "cat"), 'L',
+  userfiles::SaveSupplement(paths, Language::English, EnglishIndex, NumberOf(EnglishIndex, "cat"), 'L',
                             "Σημείωση: και ο γάτος, το γατί.");
-  userfiles::SaveSupplement(paths, Language::Greek, NumberOf(GreekIndex, "σπίτι"), 'L',
+  userfiles::SaveSupplement(paths, Language::Greek, GreekIndex, NumberOf(GreekIndex, "σπίτι"), 'L',
                             "Δική μου σημείωση: σπίτι μου, σπιτάκι μου.");
 }
 }  // namespace

@@ -302,24 +302,78 @@ TEST_F(FullSize, AFullLanguageKeepsItsBuiltInEntriesAndItsSupplements) {
   EXPECT_EQ(CountRecords(GreekIndex), GreekEntryCount);  // the load goes on
 }
 
-TEST_F(FullSize, BadUserLinesEndTheLoadThere) {
+// The built-in records of a language stand whole and in order, whatever user records stand
+// between them.
+void ExpectBuiltInWhole(const std::vector<IndexRecord>& index, int32_t count, const std::string& what) {
+  int32_t n = 0;
+  for (int32_t p = 1; p < IndexSlots && index[p].Number != 0; ++p) {
+    if (index[p].Origin == 'C') continue;
+    if (index[p].Number != ++n) {
+      ADD_FAILURE() << what << ": built-in entry " << n << " missing, found " << index[p].Number << " at " << p;
+      return;
+    }
+  }
+  EXPECT_EQ(n, count) << what;
+}
+
+// A damaged user index file (a line that does not read as its format says, a file cut short,
+// garbage, fields of any size) ends the merge of that file at the damage: the lines before it are
+// merged, the built-in entries of both languages and the other language's user file load whole.
+TEST_F(FullSize, ADamagedUserFileEndsOnlyItsOwnMerge) {
+  const std::string first = UserLine(20, 60000, "first", 1, 1), after = UserLine(45, 60002, "after", 2, 1);
+  auto scrambled = [](const std::vector<std::string>& lines) {
+    std::string bytes;
+    for (const std::string& line : lines) bytes += ScrambleText(line, 0) + "\r\n";
+    return bytes;
+  };
+  const std::string whole = scrambled({first, UserLine(30, 60001, "second", 2, 1), after});
+  std::mt19937 rng(11);
+  std::string garbage(20000, '\0');
+  for (char& c : garbage) c = static_cast<char>(rng() % 256);
   struct Case {
     const char* name;
-    std::string line;
+    std::string bytes;  // the user index file as it stands on disk
+    int32_t merged;     // its user entries in the index
   };
   const Case cases[] = {
-      {"anchor not decimal", "00a01" + UserLine(0, 60001, "x", 1, 1).substr(5)},
-      {"offset not decimal", UserLine(40, 60001, "x", 1, 1).replace(92, 1, "-")},
-      {"line too short", UserLine(40, 60001, "x", 1, 1).substr(0, 97)},
-      {"number beyond 16 bits", "0004070000" + UserLine(40, 60001, "x", 1, 1).substr(10)},
+      {"anchor not decimal", scrambled({first, "00a01" + UserLine(0, 60001, "x", 1, 1).substr(5), after}), 1},
+      {"offset not decimal", scrambled({first, UserLine(40, 60001, "x", 1, 1).replace(92, 1, "-"), after}), 1},
+      {"line too short", scrambled({first, UserLine(40, 60001, "x", 1, 1).substr(0, 97), after}), 1},
+      {"number beyond 16 bits", scrambled({first, "0004070000" + UserLine(40, 60001, "x", 1, 1).substr(10), after}), 1},
+      {"anchor beyond 16 bits", scrambled({first, UserLine(99999, 60001, "x", 1, 1), after}), 1},
+      {"headword of a megabyte", scrambled({first, UserLine(40, 60001, std::string(1 << 20, 'h'), 1, 1), after}), 1},
+      {"a line of 300000 digits", scrambled({first, "0004060001" + std::string(300000, '9'), after}), 1},
+      {"cut in the first line", whole.substr(0, 50), 0},
+      {"cut in the second line", whole.substr(0, whole.find("\r\n") + 2 + 60), 1},
+      {"cut in the last line", whole.substr(0, whole.size() - 7), 2},
+      {"cut before the last line feed", whole.substr(0, whole.size() - 1), 3},
+      {"garbage", garbage, 0},
+      {"garbage without line ends", std::string(100000, '\x07'), 0},
+      {"nothing but line ends", std::string(5000, '\n'), 0},
   };
-  for (const Case& c : cases) {
-    WriteUserIndex(EnglishCustomIndex, {UserLine(20, 60000, "first", 1, 1), c.line});
-    Load();
-    EXPECT_EQ(EnglishIndex[21].Number, 60000) << c.name;
-    EXPECT_EQ(CountRecords(EnglishIndex), std::string(c.name) == "anchor not decimal" ? 21 : 41) << c.name;
-    ExpectZeroBeyondEnd(EnglishIndex);
-    EXPECT_EQ(CountRecords(GreekIndex), 0) << c.name;
+  for (bool greek : {false, true}) {
+    const std::string& damagedPath = greek ? GreekCustomIndex : EnglishCustomIndex;
+    const std::string& otherPath = greek ? EnglishCustomIndex : GreekCustomIndex;
+    for (const Case& c : cases) {
+      const std::string what = std::string(greek ? "Greek " : "English ") + c.name;
+      WriteAll(damagedPath, c.bytes);
+      WriteUserIndex(otherPath, {UserLine(5, 60000, "\xE1", 1, 1), Supplement(9, 2, 1)});
+      Load();
+      const std::vector<IndexRecord>& damaged = greek ? GreekIndex : EnglishIndex;
+      const std::vector<IndexRecord>& other = greek ? EnglishIndex : GreekIndex;
+      ExpectBuiltInWhole(EnglishIndex, EnglishEntryCount, what);
+      ExpectBuiltInWhole(GreekIndex, GreekEntryCount, what);
+      EXPECT_EQ(CountRecords(damaged), (greek ? GreekEntryCount : EnglishEntryCount) + c.merged) << what;
+      if (c.merged > 0) {
+        EXPECT_EQ(damaged[21].Number, 60000) << what;
+      }
+      ExpectZeroBeyondEnd(damaged);
+      EXPECT_EQ(other[6].Number, 60000) << what;
+      EXPECT_EQ(other[10].Origin, 'A') << what;
+      EXPECT_EQ(ReadAll(damagedPath), c.bytes) << what;  // the load writes nothing
+    }
+    rt::RemoveFile(damagedPath);
+    rt::RemoveFile(otherPath);
   }
   // A user entry numbered 0 would end the index in its middle: it is left out, the rest merges.
   WriteUserIndex(EnglishCustomIndex, {UserLine(20, 0, "zero", 1, 1), UserLine(20, 60001, "next", 2, 1)});

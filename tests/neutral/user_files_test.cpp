@@ -3,6 +3,7 @@
 // when the file layer fails or the program stops at any one of its operations.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "Files.h"
@@ -143,7 +144,24 @@ TEST(UserFilesInsert, RefusedChangesWriteNothing) {
   EXPECT_EQ(ReadAll(d.paths.English.Index) + ReadAll(d.paths.English.Data), before);
 }
 
-TEST(UserFilesInsert, DamagedFilesAreRefusedAndKept) {
+// A plain index line in its columns.
+std::string IndexLine(int anchor, int own, const std::string& headword, int offset, int length) {
+  char line[128];
+  std::snprintf(line, sizeof line, "%05d%05d%-80s%08d%05d", anchor, own, headword.c_str(), offset, length);
+  return line;
+}
+
+// Files that do not read as their format says, and files whose lines the load would not all
+// merge (it would leave out the line and every later one, and a rewrite would lose or hide more):
+// every change is refused and both files stay byte for byte.
+TEST(UserFilesDamage, EveryChangeIsRefusedAndTheFilesKept) {
+  const std::string kept = IndexLine(3, 4, "kept", 1, 4);  // as the first insert writes it
+  auto index = [](const Disc& d, std::vector<std::string> lines) {
+    std::string bytes;
+    for (const std::string& l : lines) bytes += ScrambleText(l, 0) + "\r\n";
+    WriteAll(d.paths.English.Index, bytes);
+    WriteAll(d.paths.English.Data, ScrambleText("textmore", 0));
+  };
   const struct Case {
     const char* name;
     std::function<void(Disc&)> damage;
@@ -152,15 +170,31 @@ TEST(UserFilesInsert, DamagedFilesAreRefusedAndKept) {
       {"short line", [](Disc& d) { WriteAll(d.paths.English.Index, ScrambleText("0000200004kept", 0) + "\r\n"); }},
       {"short text", [](Disc& d) { WriteAll(d.paths.English.Data, ScrambleText("te", 0)); }},
       {"offset elsewhere", [](Disc& d) { WriteAll(d.paths.English.Index, ScrambleText("0000200004kept" + std::string(76, ' ') + "0000000200002", 0) + "\r\n"); }},
+      {"anchor past the built-in entries", [&](Disc& d) { index(d, {kept, IndexLine(60000, 5, "hidden", 5, 4)}); }},
+      {"only line anchored past them", [&](Disc& d) { index(d, {IndexLine(60000, 5, "hidden", 1, 4)}); }},
+      {"anchor 0 after a higher anchor", [&](Disc& d) { index(d, {kept, IndexLine(0, 5, "zero", 5, 4)}); }},
+      {"anchors out of order", [&](Disc& d) { index(d, {kept, IndexLine(2, 5, "back", 5, 4)}); }},
+      {"supplement out of order", [&](Disc& d) { index(d, {kept, IndexLine(1, 1, "", 5, 4)}); }},
+  };
+  const struct Change {
+    const char* name;
+    std::function<Outcome(Disc&)> run;
+  } changes[] = {
+      {"insert", [](Disc& d) { return d.Insert("zebra", "new"); }},
+      {"change", [](Disc& d) { return ChangeEntry(d.paths, Language::English, IndexOf(Language::English), 4, {"date", "changed", ""}); }},
+      {"supplement", [](Disc& d) { return SaveSupplement(d.paths, Language::English, IndexOf(Language::English), 1, 'L', "mine"); }},
+      {"delete", [](Disc& d) { return DeleteEntry(d.paths, Language::English, IndexOf(Language::English), 4); }},
   };
   for (const Case& c : cases) {
-    Disc d(std::string("damaged"));
+    Disc d("damaged");
     ASSERT_EQ(d.Insert("kept", "text"), Outcome::Stored);
+    ASSERT_EQ(d.Lines(Language::English), Records({kept}));
     c.damage(d);
     const std::string before = ReadAll(d.paths.English.Index) + ReadAll(d.paths.English.Data);
-    EXPECT_EQ(d.Insert("zebra", "new"), Outcome::Damaged) << c.name;
-    EXPECT_EQ(DeleteEntry(d.paths, Language::English, 4), Outcome::Damaged) << c.name;
-    EXPECT_EQ(ReadAll(d.paths.English.Index) + ReadAll(d.paths.English.Data), before) << c.name;
+    for (const Change& change : changes) {
+      EXPECT_EQ(change.run(d), Outcome::Damaged) << c.name << ", " << change.name;
+      EXPECT_EQ(ReadAll(d.paths.English.Index) + ReadAll(d.paths.English.Data), before) << c.name << ", " << change.name;
+    }
   }
 }
 
@@ -178,31 +212,31 @@ TEST(UserFilesChange, ChangedEntryTakesTheNewPlaceAndANewNumber) {
 TEST(UserFilesSupplement, CreatedReplacedEmptiedAndRemoved) {
   Disc d("supplement");
   ASSERT_EQ(d.Insert("banana split", "user"), Outcome::Stored);  // anchored to 2
-  ASSERT_EQ(SaveSupplement(d.paths, Language::English, 2, 'L', "mine"), Outcome::Stored);
-  ASSERT_EQ(SaveSupplement(d.paths, Language::English, 3, 'L', ""), Outcome::Stored);
+  ASSERT_EQ(SaveSupplement(d.paths, Language::English, IndexOf(Language::English), 2, 'L', "mine"), Outcome::Stored);
+  ASSERT_EQ(SaveSupplement(d.paths, Language::English, IndexOf(Language::English), 3, 'L', ""), Outcome::Stored);
   d.Load();
   EXPECT_EQ(d.Records(Language::English),
             Records({"1 apple L", "2 banana A +mine", "4 banana split C [] user", "3 cherry A +"}));
-  ASSERT_EQ(SaveSupplement(d.paths, Language::English, 2, 'A', "longer text"), Outcome::Stored);
+  ASSERT_EQ(SaveSupplement(d.paths, Language::English, IndexOf(Language::English), 2, 'A', "longer text"), Outcome::Stored);
   d.Load();
   EXPECT_EQ(d.Records(Language::English)[1], "2 banana A +longer text");
   EXPECT_EQ(d.Records(Language::English)[2], "4 banana split C [] user");
-  ASSERT_EQ(SaveSupplement(d.paths, Language::English, 2, 'A', ""), Outcome::Stored);
+  ASSERT_EQ(SaveSupplement(d.paths, Language::English, IndexOf(Language::English), 2, 'A', ""), Outcome::Stored);
   d.Load();
   EXPECT_EQ(d.Records(Language::English),
             Records({"1 apple L", "2 banana L", "4 banana split C [] user", "3 cherry A +"}));
-  EXPECT_EQ(SaveSupplement(d.paths, Language::English, 1, 'A', "none there"), Outcome::Unchanged);
+  EXPECT_EQ(SaveSupplement(d.paths, Language::English, IndexOf(Language::English), 1, 'A', "none there"), Outcome::Unchanged);
 }
 
 TEST(UserFilesDelete, OnlyEntryLeavesEmptyFilesThatTheNextInsertUses) {
   Disc d("delete");
-  EXPECT_EQ(DeleteEntry(d.paths, Language::Greek, 2), Outcome::Unchanged);  // no files yet
+  EXPECT_EQ(DeleteEntry(d.paths, Language::Greek, IndexOf(Language::Greek), 2), Outcome::Unchanged);  // no files yet
   ASSERT_EQ(d.Insert("μήλα", "greek"), Outcome::Stored);
   ASSERT_EQ(d.Insert("zebra", "english"), Outcome::Stored);
-  ASSERT_EQ(DeleteEntry(d.paths, Language::Greek, 2), Outcome::Stored);
+  ASSERT_EQ(DeleteEntry(d.paths, Language::Greek, IndexOf(Language::Greek), 2), Outcome::Stored);
   EXPECT_EQ(ReadAll(d.paths.Greek.Index), "");
   EXPECT_EQ(ReadAll(d.paths.Greek.Data), "");
-  EXPECT_EQ(DeleteEntry(d.paths, Language::Greek, 2), Outcome::Unchanged);
+  EXPECT_EQ(DeleteEntry(d.paths, Language::Greek, IndexOf(Language::Greek), 2), Outcome::Unchanged);
   d.Load();
   ASSERT_EQ(d.Insert("ωμέγα", "again"), Outcome::Stored);
   EXPECT_EQ(d.Records(Language::Greek), Records({"1 μήλο L", "2 ωμέγα C [] again"}));
@@ -264,7 +298,7 @@ TEST(UserFilesCrashSafety, EveryOperationFailingOrStoppingLeavesTheOldOrTheNewPa
   Disc d("crash");
   ASSERT_EQ(d.Insert("apricot", "one\r\ntwo"), Outcome::Stored);  // 4
   ASSERT_EQ(d.Insert("cranberry", "three"), Outcome::Stored);     // 5
-  ASSERT_EQ(SaveSupplement(d.paths, Language::English, 2, 'L', "four"), Outcome::Stored);
+  ASSERT_EQ(SaveSupplement(d.paths, Language::English, IndexOf(Language::English), 2, 'L', "four"), Outcome::Stored);
   const std::string index = ReadAll(d.paths.English.Index), data = ReadAll(d.paths.English.Data);
   auto restore = [&] {
     WriteAll(d.paths.English.Index, index);
@@ -278,8 +312,8 @@ TEST(UserFilesCrashSafety, EveryOperationFailingOrStoppingLeavesTheOldOrTheNewPa
   } cases[] = {
       {"insert", [](Disc& x, FileLayer& f) { return InsertEntry(x.paths, Language::English, IndexOf(Language::English), {"blueberry", "new", "BOT"}, f); }},
       {"change", [](Disc& x, FileLayer& f) { return ChangeEntry(x.paths, Language::English, IndexOf(Language::English), 4, {"date", "changed", ""}, f); }},
-      {"delete", [](Disc& x, FileLayer&f) { return DeleteEntry(x.paths, Language::English, 4, f); }},
-      {"supplement", [](Disc& x, FileLayer& f) { return SaveSupplement(x.paths, Language::English, 2, 'A', "five", f); }},
+      {"delete", [](Disc& x, FileLayer&f) { return DeleteEntry(x.paths, Language::English, IndexOf(Language::English), 4, f); }},
+      {"supplement", [](Disc& x, FileLayer& f) { return SaveSupplement(x.paths, Language::English, IndexOf(Language::English), 2, 'A', "five", f); }},
   };
   for (const Case& c : cases) {
     restore();

@@ -1,7 +1,8 @@
 // The user's own entries as a user meets them across restarts: the real Velmor.exe, run from a
 // copy of the sample disc in a Greek-named folder, driven from this process with real clicks and
 // keys (the user-entries button, its menu, the editor, the search box) and closed between the
-// steps; what it stored must be there when it starts again.
+// steps; what it stored must be there when it starts again. Damaged user files: every built-in
+// entry still answers, and a change is refused with the files kept.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -20,6 +22,7 @@
 #include "MainData.h"
 #include "Program.h"
 #include "Scratch.h"
+#include "Text1253.h"
 #include "UiTestForm.h"
 #include "UserFiles.h"
 #include "WendleLib.h"
@@ -33,6 +36,7 @@ constexpr int kWaitMs = 10000;
 constexpr POINT kCustomEntriesButton = {392 + 22, 2 + 19};
 constexpr POINT kSearchBox = {9 + 97, 56 + 9};
 constexpr POINT kEntryPane = {212 + 187, 82 + 114};
+constexpr POINT kEntriesList = {6 + 100, 82 + 114};
 // The menu's items, counted from 1 as the arrow key reaches them.
 enum MenuItem { kInsertItem = 2, kModifyItem = 3, kDeleteItem = 4 };
 
@@ -76,6 +80,13 @@ HWND Button(HWND parent, const std::string& caption) {
 // The visible edit below `parent` at a screen point.
 HWND EditAt(HWND parent, POINT screen) {
   return Child(parent, L"Edit", [&](HWND c) {
+    RECT r;
+    return IsWindowVisible(c) && GetWindowRect(c, &r) && PtInRect(&r, screen);
+  });
+}
+// The list box below `parent` at a screen point.
+HWND ListAt(HWND parent, POINT screen) {
+  return Child(parent, L"ListBox", [&](HWND c) {
     RECT r;
     return IsWindowVisible(c) && GetWindowRect(c, &r) && PtInRect(&r, screen);
   });
@@ -162,6 +173,18 @@ class Dictionary {
     // The look-up runs as the box changes: the pane settles within a moment.
     WaitUntil([&] { return !(shown = WindowText(pane)).empty(); }, 1000);
     return shown;
+  }
+  // The items of the entry list, as another program counts them.
+  int ListCount() const {
+    return static_cast<int>(SendMessageW(ListAt(main_, uitest::OnScreen(main_, kEntriesList.x, kEntriesList.y)),
+                                         LB_GETCOUNT, 0, 0));
+  }
+  // The text of a message box of the program's once it is shown; empty when none came.
+  std::string MessageShown() const {
+    const HWND box = program_.WaitForWindow([](HWND w) { return Program::ClassName(w) == "#32770"; });
+    if (!box) return "";
+    const HWND text = Child(box, L"Static", [](HWND c) { return !Program::Text(c).empty(); });
+    return text ? WindowText(text) : "";
   }
   // WM_CLOSE, as the window's close box sends it; true when the program ended.
   bool Close() {
@@ -332,6 +355,143 @@ TEST_F(VelmorProgram, AnotherProgramReadsTheEntryListAsShown) {
   ListStart(EnglishIndex, false, "cat", nullptr, cat);
   EXPECT_NE(std::find(cat.Items.begin(), cat.Items.end(), mine + " *"), cat.Items.end()) << "the user's entry is marked";
   EXPECT_TRUE(d.Close());
+}
+
+// A look-up of a built-in entry as a copy without user files answers it: the entry's text in
+// the pane and the number of listed items.
+struct BuiltInLookUp {
+  std::string word, text;
+  int listed;
+};
+
+// Words of built-in entries at the start, in the middle and at the end of each language, each
+// made of letters only and listed first when typed whole, with what the disc's files give for it.
+std::vector<BuiltInLookUp> BuiltInLookUps(const std::string& disc) {
+  SupplementList none;
+  LoadIndexesFrom({disc + "\\" + IndexFileName, "", "", EnglishEntryCount}, none);
+  const std::string data = ReadAll(disc + "\\" + DataFileName);
+  std::vector<BuiltInLookUp> out;
+  for (bool greek : {false, true}) {
+    const std::vector<IndexRecord>& index = greek ? GreekIndex : EnglishIndex;
+    const int32_t count = greek ? GreekEntryCount : EnglishEntryCount;
+    auto letters = [&](const std::string& w) {
+      if (w.empty() || IsGreekWord(w) != greek) return false;
+      for (char c : w)
+        if (greek ? !cp1253::IsGreekLetter(static_cast<unsigned char>(c)) : !(c >= 'a' && c <= 'z')) return false;
+      return true;
+    };
+    for (int32_t from : {1, count / 2, count}) {
+      const int32_t step = from == count ? -1 : 1;  // the last one from the end down
+      for (int32_t p = from; p >= 1 && p <= count; p += step) {
+        const IndexRecord& r = index[p];
+        const std::string word = r.Headword.Str();
+        if (!letters(word)) continue;
+        EntryListing listing;
+        ListStart(index, greek, PrepareQuery(word, greek), {}, listing);
+        if (listing.Empty() || listing.Positions[0] != p) continue;
+        out.push_back({word, UnscrambleBlock(r.Offset, data.substr(static_cast<size_t>(r.Offset - 1), r.Length)),
+                       static_cast<int>(listing.Items.size())});
+        break;
+      }
+    }
+  }
+  return out;
+}
+
+std::string Bytes(const std::vector<std::string>& paths) {
+  std::string all;
+  for (const std::string& p : paths) all += (rt::FileExists(p) ? ReadAll(p) : "<none>") + '\0';
+  return all;
+}
+
+constexpr char kDamageMessage[] =
+    "Τα αρχεία των Λημμάτων σας είναι κατεστραμμένα. Η αλλαγή δεν αποθηκεύτηκε και τα αρχεία έμειναν όπως ήταν.";
+
+// User files that do not read as their format says, in the disc's Data folder (an English index
+// cut in its last line) and in the folder that the ini file names (garbage): the program started
+// on them answers every built-in look-up of both languages as a copy without user files does,
+// shows the user's entries up to the damage, and refuses a change with the damage message,
+// leaving the files byte for byte.
+TEST_F(VelmorProgram, DamagedUserFilesKeepEveryBuiltInEntryAndRefuseChanges) {
+  Scratch s("Λεξικό με χαλασμένα αρχεία");
+  const std::string disc = s.Path("δίσκος"), data = disc + "\\Data\\", folder = s.Path("Λήμματα");
+  std::filesystem::copy(std::filesystem::path(rt::Widen(SAMPLE_DISC)), std::filesystem::path(rt::Widen(disc)),
+                        std::filesystem::copy_options::recursive);
+  const std::vector<BuiltInLookUp> builtIn = BuiltInLookUps(disc);
+  ASSERT_EQ(builtIn.size(), 6u);
+  auto expectBuiltIn = [&](const Dictionary& d, const char* what) {
+    for (const BuiltInLookUp& l : builtIn) {
+      EXPECT_EQ(d.LookUp(l.word), l.text) << what << ": " << l.word;
+      EXPECT_EQ(d.ListCount(), l.listed) << what << ": " << l.word;
+    }
+  };
+
+  // In the Data folder: three English entries and a Greek one stored by the writers, then the
+  // English index cut in its last line.
+  const userfiles::UserPaths paths{{data + "VelmorIC.tbo", data + "VelmorC.tbo"},
+                                   {data + "VelmorHIC.tbo", data + "VelmorHC.tbo"},
+                                   data + "tempi.tbo", data + "templex.tbo", data + userfiles::MarkerFileName};
+  const struct { const char* headword; const char* text; } users[] = {
+      {"xqzva", "Πρώτο δικό μου."}, {"xqzvb", "Δεύτερο δικό μου."}, {"xqzvc", "Τρίτο, μετά τη ζημιά."},
+      {"ψξψα", "Ελληνικό δικό μου."}};
+  for (const auto& u : users) {
+    for (const BuiltInLookUp& l : builtIn) ASSERT_NE(std::string(u.headword).rfind(l.word, 0), 0u) << l.word;
+    SupplementList none;
+    LoadIndexesFrom({disc + "\\" + IndexFileName, paths.English.Index, paths.Greek.Index, EnglishEntryCount}, none);
+    const Language l = IsGreekWord(u.headword) ? Language::Greek : Language::English;
+    ASSERT_EQ(userfiles::InsertEntry(paths, l, IndexOf(l), {u.headword, u.text, ""}), userfiles::Outcome::Stored);
+  }
+  const std::string englishIndex = ReadAll(paths.English.Index);
+  WriteAll(paths.English.Index, englishIndex.substr(0, englishIndex.size() - 40));
+  const std::vector<std::string> inData = {paths.English.Index, paths.English.Data, paths.Greek.Index, paths.Greek.Data};
+  const std::string cut = Bytes(inData);
+  {
+    Dictionary d(disc);
+    ASSERT_NE(d.Main(), nullptr);
+    expectBuiltIn(d, "cut index");
+    EXPECT_EQ(d.LookUp("ψξψα"), "Ελληνικό δικό μου.");
+    EXPECT_EQ(d.LookUp("xqzvc"), "") << "the line cut short";
+    EXPECT_EQ(d.LookUp("xqzvb"), "Δεύτερο δικό μου.");
+    // The deletion of an entry before the damage, confirmed with Enter (Yes is the default).
+    EXPECT_EQ(d.LookUp("xqzva"), "Πρώτο δικό μου.");
+    ASSERT_TRUE(d.Choose(kDeleteItem));
+    const HWND question = d.WaitForTitled("Επιβεβαίωση Διαγραφής");
+    ASSERT_NE(question, nullptr);
+    uitest::KeyInput(VK_RETURN);
+    EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
+    EXPECT_EQ(d.MessageShown(), kDamageMessage);
+    uitest::KeyInput(VK_RETURN);
+    EXPECT_EQ(d.LookUp("xqzva"), "Πρώτο δικό μου.");
+    EXPECT_TRUE(d.Close());
+  }
+  EXPECT_EQ(Bytes(inData), cut);
+
+  // In the folder the ini file names: all four files garbage.
+  for (const std::string& p : inData) rt::RemoveFile(p);
+  rt::ForceDirectories(folder);
+  WriteAll(windowsIni_, folder + "\r\n");
+  std::mt19937 rng(5);
+  std::vector<std::string> inFolder;
+  for (const char* name : {"VelmorIC.tbo", "VelmorC.tbo", "VelmorHIC.tbo", "VelmorHC.tbo"}) {
+    std::string garbage(3000, '\0');
+    for (char& c : garbage) c = static_cast<char>(rng() % 256);
+    inFolder.push_back(folder + "\\" + name);
+    WriteAll(inFolder.back(), garbage);
+  }
+  const std::string garbage = Bytes(inFolder);
+  {
+    Dictionary d(disc);
+    ASSERT_NE(d.Main(), nullptr);
+    expectBuiltIn(d, "garbage");
+    const std::string headword = "xqzvd";
+    ASSERT_TRUE(d.Choose(kInsertItem));
+    ASSERT_TRUE(FillEditor(d, "Εισαγωγή Νέου Λήμματος", &headword, "Δεν αποθηκεύεται."));
+    EXPECT_EQ(d.MessageShown(), kDamageMessage);
+    uitest::KeyInput(VK_RETURN);
+    EXPECT_EQ(d.LookUp(headword), "");
+    EXPECT_TRUE(d.Close());
+  }
+  EXPECT_EQ(Bytes(inFolder), garbage);
 }
 
 }  // namespace

@@ -329,6 +329,91 @@ TEST_F(UserEntries, AChangeThatCannotBeStoredSaysSoAndKeepsTheFiles) {
   f->Hide();
 }
 
+// The editor keeps what the files would not store as typed: a headword of blanks alone (stored
+// as none) gets the empty-field message, and characters that code page 1253 has no place for
+// (stored as '?') a message captioned "Πρόβλημα" naming the field; each time the editor stays
+// open with what was typed, and only the entry that the files can hold is stored. The same for
+// the supplement of a built-in entry.
+TEST_F(UserEntries, TheEditorRefusesWhatTheFilesWouldNotKeepAndStaysOpen) {
+  Scratch s("velmor_user_foreign");
+  auto f = Open();
+  UseFolder(s);
+  const std::string empty = "Πρέπει να συμπληρωθούν το Λήμμα και η Περιγραφή";
+  const std::string foreign = " περιέχει χαρακτήρες που το λεξικό δεν μπορεί να αποθηκεύσει (π.χ. κυριλλικά, "
+                              "κινέζικα, εικονίδια ή λατινικά γράμματα με τόνους).";
+  const struct Case {
+    const wchar_t* headword;
+    const wchar_t* text;
+    std::string message;  // "caption: text" for a captioned one, else the text
+  } cases[] = {
+      {L"   ", L"κείμενο", empty},
+      {L" \t ", L"κείμενο", empty},
+      {L"москва", L"κείμενο", "Πρόβλημα: Το Λήμμα" + foreign},
+      {L"東京", L"κείμενο", "Πρόβλημα: Το Λήμμα" + foreign},
+      {L"caf\u00e9", L"κείμενο", "Πρόβλημα: Το Λήμμα" + foreign},
+      {L"zzyzx", L"Ελληνικά και Русский", "Πρόβλημα: Η Περιγραφή" + foreign},
+      {L"zzyzx", L"smile \U0001F600", "Πρόβλημα: Η Περιγραφή" + foreign},
+  };
+  auto wide = [](const ui::WinControl& c) {
+    wchar_t buffer[256] = {};
+    GetWindowTextW(c.Handle(), buffer, 256);
+    return std::wstring(buffer);
+  };
+  TInsertEntryFrm* editor = nullptr;
+  size_t next = 0;
+  auto enter = [&](const wchar_t* headword, const wchar_t* text) {
+    SetWindowTextW(editor->InsertEntry_Text.Handle(), headword);
+    SetWindowTextW(editor->InsertEntry_Descr.Handle(), text);
+    Press(editor->InsertOk_Button);
+  };
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+    if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
+      editor = e;
+      enter(cases[0].headword, cases[0].text);
+    } else if (!o.form) {
+      messages.push_back(o.caption == "Πρόβλημα" ? o.caption + ": " + o.text : o.text);
+      const Case& shown = cases[next];
+      EXPECT_TRUE(IsWindowVisible(editor->Handle())) << messages.back();
+      EXPECT_EQ(wide(editor->InsertEntry_Text), shown.headword) << messages.back();
+      EXPECT_EQ(wide(editor->InsertEntry_Descr), shown.text) << messages.back();
+      ui::PressDialogButton(o.hwnd, IDOK);
+      if (++next < std::size(cases)) {
+        enter(cases[next].headword, cases[next].text);
+      } else {
+        enter(L"zzyzx", L"Ελληνικό κείμενο «ναι».");
+      }
+    }
+  });
+  f->InsertEntryItem.OnClick(f->InsertEntryItem);
+  Lines expected;
+  for (const Case& c : cases) expected.push_back(c.message);
+  EXPECT_EQ(messages, expected);
+  EXPECT_EQ(Stored(Language::English), (Entries{{"zzyzx", "Ελληνικό κείμενο «ναι»."}}));
+
+  // A built-in entry's supplement: refused too, and the editor cancelled then stores nothing.
+  Retype(*f, L"cat");
+  ASSERT_EQ(f->Entries_List.Item(0), "cat");
+  messages.clear();
+  const std::wstring note = L"Моя заметка";
+  ui::Application::Get().SetDialogHook([&](const ui::OpenDialog& o) {
+    if (auto* e = dynamic_cast<TInsertEntryFrm*>(o.form)) {
+      editor = e;
+      SetWindowTextW(e->InsertEntry_Descr.Handle(), note.c_str());
+      Press(e->InsertOk_Button);
+    } else if (!o.form) {
+      messages.push_back(o.caption + ": " + o.text);
+      EXPECT_EQ(wide(editor->InsertEntry_Descr), note);
+      ui::PressDialogButton(o.hwnd, IDOK);
+      Press(editor->InsertCancel_Button);
+    }
+  });
+  f->ModifyEntryItem.OnClick(f->ModifyEntryItem);
+  ui::Application::Get().SetDialogHook(nullptr);
+  EXPECT_EQ(messages, Lines{"Πρόβλημα: Η Περιγραφή" + foreign});
+  EXPECT_EQ(Stored(Language::English), (Entries{{"zzyzx", "Ελληνικό κείμενο «ναι»."}}));
+  f->Hide();
+}
+
 // The folder before the first change: the ini file's empty line asks in mode "NULL", a missing
 // folder in "INVALID"; a cancelled question ends the command with the paths empty; a chosen
 // folder is recorded in the ini file and used.
