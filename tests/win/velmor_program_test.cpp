@@ -2,7 +2,7 @@
 // clicks and keys as a user drives it, while this process plays the other programs around it:
 // the user's own entries across restarts (from a copy in a Greek-named folder, closed between
 // the steps; what it stored must be there when it starts again), and quick translation with
-// this process writing the clipboard and switched to.
+// this process writing the clipboard, switched to, and a clipboard viewer ahead of the dictionary.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -470,6 +470,64 @@ TEST_F(VelmorProgram, QuickTranslationBringsTheWindowBackWithTheHeadwordInItsPla
     })) << c.headword << ": painted at " << InkColumns(shown, empty) << " of " << empty.width << ", expected at "
         << InkColumns(expected, empty);
   }
+  EXPECT_TRUE(d.Close());
+}
+
+// A clipboard viewer of this process's, joined after the dictionary and so ahead of it in the
+// chain. As a well-behaved viewer it does its own work with a new clipboard first (it reads the
+// text) and then passes the notice on down the chain.
+class ViewerAhead : public ui::Form {
+ public:
+  ViewerAhead() : Form(uitest::PlainLayout()) {
+    AddMessageHandler(WM_DRAWCLIPBOARD, [this](WPARAM, LPARAM) -> LRESULT {
+      seen = ui::Clipboard::GetText();
+      chain.PassDraw();
+      ++passed;
+      return 0;
+    });
+    AddMessageHandler(WM_CHANGECBCHAIN, [this](WPARAM wp, LPARAM lp) -> LRESULT {
+      chain.ChainChanged(wp, lp);
+      return 0;
+    });
+  }
+  ui::ClipboardViewer chain;
+  std::string seen;  // the text of the last change
+  int passed = 0;    // notices passed on
+};
+
+// The Copy button's own copy reaches the dictionary through the viewer ahead of it, after the
+// copy has ended: it is not looked up (search box, list and pane stay); a copy in another program
+// that reaches it the same way is.
+TEST_F(VelmorProgram, TheCopyButtonsOwnCopyIsNotLookedUpWhenAViewerAheadPassesItOn) {
+  Scratch s("viewer_ahead");
+  Dictionary d(CopyOfDisc(s, "disc"));
+  ASSERT_NE(d.Main(), nullptr);
+  ASSERT_TRUE(d.SwitchQuickTranslationOn());
+  ViewerAhead viewer;
+  viewer.chain.Join(viewer.Handle());
+  ASSERT_TRUE(WaitUntil([&] { return viewer.passed > 0; })) << "joining brings a notice";
+  ASSERT_NE(viewer.chain.Next(), nullptr) << "the dictionary after it";
+
+  ASSERT_TRUE(d.Type("catz"));
+  const HWND list = d.List();
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  ASSERT_GT(count, 0);
+  ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "the first item, cat, selected";
+  const std::string pane = WindowText(d.Pane());
+
+  const int before = viewer.passed;
+  d.Click(L::Copy_Button());
+  ASSERT_TRUE(WaitUntil([&] { return viewer.passed > before; })) << "the copy's notice passed on";
+  EXPECT_EQ(viewer.seen, "cat") << "the selected item copied";
+  EXPECT_EQ(WindowText(d.SearchBox()), "catz") << "not looked up";
+  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), count);
+  EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(WindowText(d.Pane()), pane);
+
+  ui::Clipboard::SetText("dog");
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(d.SearchBox()) == "dog" && !WindowText(d.Pane()).empty(); }))
+      << "another program's copy looked up";
+  viewer.chain.Leave();
   EXPECT_TRUE(d.Close());
 }
 
