@@ -9,15 +9,17 @@
 
 namespace {
 
-// A copy in English mode is made under the Greek layout; on every exit the English layout comes
-// back and the copy's flag goes down, in that order.
+// A copy in English mode is made under the Greek layout; on every exit the copy is recorded as
+// the program's own, the English layout comes back and the copy's flag goes down, in that order.
 class CopyScope {
  public:
-  CopyScope(bool english, uint8_t& copying) : english_(english), copying_(copying) {
+  CopyScope(bool english, uint8_t& copying, MainClipboard& clipboard)
+      : english_(english), copying_(copying), clipboard_(clipboard), before_(ui::Clipboard::SequenceNumber()) {
     if (english_) ActivateKeyboardLayout(GreekLayout, 0);  // null on failure: the copy goes on
     copying_ = 1;
   }
   ~CopyScope() {
+    clipboard_.OwnCopyEnded(before_);
     if (english_) ActivateKeyboardLayout(EnglishLayout, 0);
     copying_ = 0;
   }
@@ -27,6 +29,8 @@ class CopyScope {
  private:
   bool english_;
   uint8_t& copying_;
+  MainClipboard& clipboard_;
+  DWORD before_;
 };
 
 // The whole text of an edit copied, its selection then removed.
@@ -39,6 +43,13 @@ void CopyAll(ui::Edit& edit) {
 }  // namespace
 
 void MainClipboard::Join() { viewer_.Join(form_.Handle()); }
+
+void MainClipboard::OwnCopyEnded(DWORD before) {
+  const DWORD after = ui::Clipboard::SequenceNumber();
+  if (after != before) ownCopy_ = after;
+}
+
+bool MainClipboard::HoldsOwnCopy() const { return ownCopy_ != 0 && ui::Clipboard::SequenceNumber() == ownCopy_; }
 
 void MainClipboard::CopyThroughStaging(const std::string& text) {
   form_.Clipboard_Edit.SetText(text);
@@ -66,7 +77,7 @@ void TMainLex::AutoTranslate_ButtonClick(ui::Control&) {
 }
 
 LRESULT TMainLex::WMDrawClipboard(WPARAM, LPARAM) {
-  if (ui::Clipboard::HasText() && CopyingToClipboard == 0) {
+  if (ui::Clipboard::HasText() && CopyingToClipboard == 0 && !Clipboard.HoldsOwnCopy()) {
     Entry_Text.SetText("");
     Entry_Text.PasteFromClipboard();
     ui::Application& app = ui::Application::Get();
@@ -87,7 +98,7 @@ void TMainLex::AppDeactivate() {
 
 void TMainLex::Copy_ButtonClick(ui::Control&) {
   Silently([&] {
-    CopyScope scope(InputLanguage == Language::English, CopyingToClipboard);
+    CopyScope scope(InputLanguage == Language::English, CopyingToClipboard, Clipboard);
     if (FocusedControl == "DESCRIPTION_TEXT") {
       if (Description_Text.SelLength() > 0) Clipboard.CopyThroughStaging(Description_Text.SelText());
       else CopyAll(Description_Text);

@@ -32,6 +32,15 @@ class MainClipboard : public MainConcern {
   // The text into the hidden staging edit, selected whole and copied from there.
   void CopyThroughStaging(const std::string& text);
 
+  // The Copy button's own copy is known by the clipboard's number after it: the notice of a
+  // change reaches the window while the copy runs when the window heads the chain, but after it
+  // when another viewer ahead passes it on. OwnCopyEnded takes the number from before the copy;
+  // a copy that changed nothing is not recorded.
+  void OwnCopyEnded(DWORD before);
+  // The clipboard still holds what the Copy button put there.
+  bool HoldsOwnCopy() const;
+
  private:
   ui::ClipboardViewer viewer_;
+  DWORD ownCopy_ = 0;  // the clipboard's number after the Copy button's last copy; 0: none
 };

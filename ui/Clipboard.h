@@ -59,6 +59,9 @@ class Clipboard {
   static void SetText(const std::string& text);
   // Empties the clipboard; throws when it cannot be had.
   static void Clear();
+  // The number of the clipboard's present content: every change of the clipboard, by any
+  // program, gives it a new one (GetClipboardSequenceNumber; 0 when it is not known).
+  static DWORD SequenceNumber() { return GetClipboardSequenceNumber(); }
 };
 
 }  // namespace ui

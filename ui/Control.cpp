@@ -64,10 +64,9 @@ void Control::Apply(const Props& p) {
 void Control::SetBounds(const Bounds& b) {
   anchorBounds_ = b;
   if (parent_ && parent_->Handle()) {
-    RECT r;
-    GetClientRect(parent_->Handle(), &r);
-    anchorParentWidth_ = r.right;
-    anchorParentHeight_ = r.bottom;
+    const SIZE parent = parent_->LayoutSize();
+    anchorParentWidth_ = parent.cx;
+    anchorParentHeight_ = parent.cy;
   }
   PlaceAt(b);
 }
@@ -476,6 +475,12 @@ void WinControl::BringToFront() {
 
 void WinControl::Invalidate() {
   if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+SIZE WinControl::LayoutSize() const {
+  RECT r = {};
+  GetClientRect(hwnd_, &r);  // fails only without a window: empty
+  return {r.right, r.bottom};
 }
 
 void WinControl::BoundsChanged() {

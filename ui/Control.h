@@ -183,6 +183,11 @@ class WinControl : public Control {
   // The topmost visible graphic child at a client point, or null.
   GraphicControl* GraphicAt(int x, int y, bool enabledOnly) const;
 
+  // The client size its children are placed for: the client area's, and for a minimised form
+  // the one it had before (a minimised window's client area is empty, its children keep their
+  // places). A child's anchors count from it when its bounds are set.
+  virtual SIZE LayoutSize() const;
+
   // The next free control id on this window's form.
   int NextChildId() { return nextId_++; }
   int Id() const { return id_; }

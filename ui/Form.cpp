@@ -74,6 +74,11 @@ void Form::FireDestroy() {
   if (OnDestroy) OnDestroy(*this);
 }
 
+SIZE Form::LayoutSize() const {
+  if (IsIconic(hwnd_) && laidOut_.cx >= 0) return laidOut_;
+  return WinControl::LayoutSize();
+}
+
 int Form::ClientWidth() const {
   RECT r;
   GetClientRect(hwnd_, &r);
@@ -252,6 +257,7 @@ LRESULT Form::WndProc(UINT msg, WPARAM wp, LPARAM lp) {
         GetWindowRect(hwnd_, &r);
         bounds_ = {r.left, r.top, r.right - r.left, r.bottom - r.top};
         const int w = LOWORD(lp), h = HIWORD(lp);
+        laidOut_ = {w, h};
         for (Control* c : std::vector<Control*>(children_)) c->ApplyAnchors(w, h);
         if (OnResize) OnResize(*this);
         InvalidateRect(hwnd_, nullptr, FALSE);

@@ -55,6 +55,7 @@ class Form : public WinControl {
 
   std::string Caption() const { return Text(); }
   void SetCaption(const std::string& caption) { SetText(caption); }
+  SIZE LayoutSize() const override;
   int ClientWidth() const;
   int ClientHeight() const;
   void SetClientSize(int width, int height);
@@ -98,6 +99,7 @@ class Form : public WinControl {
   bool destroyed_ = false;
   bool stayOnTop_ = false;
   int minWidth_ = 0, minHeight_ = 0;
+  SIZE laidOut_ = {-1, -1};  // the client size of the last resize that was no minimising
   Position position_;
   WinControl* defaultButton_ = nullptr;
   WinControl* cancelButton_ = nullptr;

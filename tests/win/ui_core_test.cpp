@@ -184,6 +184,27 @@ TEST_F(UiCore, AnchorsFollowTheClientSize) {
   RECT r;
   GetWindowRect(all.Handle(), &r);
   EXPECT_EQ(r.right - r.left, 380);
+
+  // Bounds set while the form is minimised (its client area empty) are those of the form's
+  // size before: restored, the controls stand where they were put, and follow the next resize.
+  ui::Label label(&form, Props("Label").At(10, 120, 100, 16).Anchored(ui::Anchors().Right()));
+  form.ShowForm();
+  ShowWindow(form.Handle(), SW_MINIMIZE);
+  uitest::Pump(20);
+  ASSERT_TRUE(IsIconic(form.Handle()));
+  label.SetBounds(20, 120, 250, 16);
+  right.SetBounds(100, 150, 90, 20);
+  ShowWindow(form.Handle(), SW_RESTORE);
+  uitest::Pump(20);
+  ASSERT_FALSE(IsIconic(form.Handle()));
+  ASSERT_EQ(form.ClientWidth(), 400);
+  EXPECT_EQ(label.Width(), 250);
+  EXPECT_EQ(right.Left(), 100);
+  form.SetClientSize(420, 300);
+  EXPECT_EQ(label.Width(), 270);
+  EXPECT_EQ(right.Left(), 120);
+  EXPECT_EQ(all.Width(), 400);
+  form.Hide();
 }
 
 TEST_F(UiCore, FormsHaveTheirClientSizeAndCentreOnTheScreen) {

@@ -1,13 +1,16 @@
-// The user's own entries as a user meets them across restarts: the real Velmor.exe, run from a
-// copy of the sample disc in a Greek-named folder, driven from this process with real clicks and
-// keys (the user-entries button, its menu, the editor, the search box) and closed between the
-// steps; what it stored must be there when it starts again. Damaged user files: every built-in
-// entry still answers, and a change is refused with the files kept.
+// The real Velmor.exe, run from a copy of the sample disc, driven from this process with real
+// clicks and keys as a user drives it, while this process plays the other programs around it:
+// the user's own entries across restarts (from a copy in a Greek-named folder, closed between
+// the steps; what it stored must be there when it starts again), damaged user files (every
+// built-in entry still answers, and a change is refused with the files kept), the entry list read
+// as a screen reader reads it, and quick translation with this process writing the clipboard,
+// switched to, and a clipboard viewer ahead of the dictionary.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <random>
@@ -15,11 +18,14 @@
 #include <string>
 #include <vector>
 
+#include "Clipboard.h"
 #include "Files.h"
 #include "Fixtures.h"
 #include "Folders.h"
+#include "Form.h"
 #include "ListScans.h"
 #include "MainData.h"
+#include "MainLex.h"
 #include "Program.h"
 #include "Scratch.h"
 #include "Text1253.h"
@@ -30,7 +36,10 @@
 
 namespace {
 
+namespace L = forms::MainLex;
+
 constexpr int kWaitMs = 10000;
+constexpr char kQuickTranslationCaption[] = "Velmoria - Γρήγορη Μετάφραση";
 // The user-entries button's centre, the search box's and the entry pane's, in the main window's
 // client area.
 constexpr POINT kCustomEntriesButton = {392 + 22, 2 + 19};
@@ -110,6 +119,11 @@ POINT Centre(HWND w) {
   GetWindowRect(w, &r);
   return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
+// A control's centre in its window's client area, from the window's layout.
+POINT Centre(const ui::Props& control) {
+  const ui::Bounds& b = control.bounds;
+  return {b.left + b.width / 2, b.top + b.height / 2};
+}
 // The mouse moved onto the point, then clicked there. (A click sent without the move is now and
 // then taken where Wine still believes the cursor to be, and lost.)
 void ClickAt(POINT screen) {
@@ -159,15 +173,31 @@ class Dictionary {
     uitest::KeyInput(VK_RETURN);
     return true;
   }
-  // A word typed into the search box, replacing what it held; then what the entry pane shows.
-  std::string LookUp(const std::string& word) const {
+  // A real click on a control of the main window, found by its place in the layout.
+  void Click(const ui::Props& control) const {
+    const POINT at = Centre(control);
+    ClickAt(uitest::OnScreen(main_, at.x, at.y));
+  }
+  HWND SearchBox() const { return EditAt(main_, uitest::OnScreen(main_, kSearchBox.x, kSearchBox.y)); }
+  // The entry pane: the one edit of several lines.
+  HWND Pane() const { return Edit(main_, true); }
+  HWND List() const { return Child(main_, L"ListBox", [](HWND) { return true; }); }
+
+  // A word typed into the search box in place of what it held (an empty one deletes it); true
+  // when the box holds it.
+  bool Type(const std::string& word) const {
     Front();
     const POINT at = uitest::OnScreen(main_, kSearchBox.x, kSearchBox.y);
     ClickAt(at);
     const HWND box = EditAt(main_, at);
     SendMessageW(box, EM_SETSEL, 0, -1);
-    TypeKeys(word);
-    WaitUntil([&] { return WindowText(box) == word; }, 3000);
+    if (word.empty()) uitest::KeyInput(VK_DELETE);
+    else TypeKeys(word);
+    return WaitUntil([&] { return WindowText(box) == word; }, 3000);
+  }
+  // A word typed into the search box, replacing what it held; then what the entry pane shows.
+  std::string LookUp(const std::string& word) const {
+    Type(word);
     const HWND pane = EditAt(main_, uitest::OnScreen(main_, kEntryPane.x, kEntryPane.y));
     std::string shown;
     // The look-up runs as the box changes: the pane settles within a moment.
@@ -185,6 +215,21 @@ class Dictionary {
     if (!box) return "";
     const HWND text = Child(box, L"Static", [](HWND c) { return !Program::Text(c).empty(); });
     return text ? WindowText(text) : "";
+  }
+  // Quick translation switched on by a click on its button; true when the caption says so.
+  bool SwitchQuickTranslationOn() const {
+    Front();
+    Click(L::AutoTranslate_Button());
+    return WaitUntil([this] { return Program::Text(main_) == kQuickTranslationCaption; });
+  }
+  // The window's outer width changed so that the entry pane, which follows it, is `width` wide.
+  bool SetPaneWidth(int width) const {
+    RECT window, pane;
+    GetWindowRect(main_, &window);
+    GetWindowRect(Pane(), &pane);
+    SetWindowPos(main_, nullptr, 0, 0, window.right - window.left + width - (pane.right - pane.left),
+                 window.bottom - window.top, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    return WaitUntil([&] { return GetWindowRect(Pane(), &pane) && pane.right - pane.left == width; }, 3000);
   }
   // WM_CLOSE, as the window's close box sends it; true when the program ended.
   bool Close() {
@@ -229,9 +274,18 @@ bool FillEditor(const Dictionary& d, const char* caption, const std::string* hea
   return false;
 }
 
+// A copy of the sample disc in the folder `name` of the scratch folder; its path.
+std::string CopyOfDisc(const Scratch& s, const std::string& name) {
+  const std::string disc = s.Path(name);
+  std::filesystem::copy(std::filesystem::path(rt::Widen(SAMPLE_DISC)), std::filesystem::path(rt::Widen(disc)),
+                        std::filesystem::copy_options::recursive);
+  return disc;
+}
+
 class VelmorProgram : public testing::Test {
  protected:
   void SetUp() override {
+    ui::Application::Get().Initialize();  // for the windows of the other programs this process plays
     windowsIni_ = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
     rt::RemoveFile(windowsIni_);
   }
@@ -244,9 +298,7 @@ class VelmorProgram : public testing::Test {
 // change is there and the deleted one is not.
 TEST_F(VelmorProgram, TheUsersEntriesOutliveARestart) {
   Scratch s("Λεξικό από δίσκο");
-  const std::string disc = s.Path("Ο δίσκος μου"), folder = s.Path("Τα Λήμματά μου");
-  std::filesystem::copy(std::filesystem::path(rt::Widen(SAMPLE_DISC)), std::filesystem::path(rt::Widen(disc)),
-                        std::filesystem::copy_options::recursive);
+  const std::string disc = CopyOfDisc(s, "Ο δίσκος μου"), folder = s.Path("Τα Λήμματά μου");
   // The disc's own program is read-only: it asks where the user's entries go.
   rt::SetAttributes(disc + "\\Velmor.exe", rt::kAttrReadOnly);
   const std::string english = "catamount", greek = "καλημερισμός";
@@ -307,9 +359,7 @@ TEST_F(VelmorProgram, TheUsersEntriesOutliveARestart) {
 // look-up: the lists the look-up itself makes from the same files.
 TEST_F(VelmorProgram, AnotherProgramReadsTheEntryListAsShown) {
   Scratch s("Ο αναγνώστης της λίστας");
-  const std::string disc = s.Path("δίσκος");
-  std::filesystem::copy(std::filesystem::path(rt::Widen(SAMPLE_DISC)), std::filesystem::path(rt::Widen(disc)),
-                        std::filesystem::copy_options::recursive);
+  const std::string disc = CopyOfDisc(s, "δίσκος");
   // A writable copy (an installed one) keeps the user's entries in its own Data folder.
   rt::SetAttributes(disc + "\\Velmor.exe", 0);
   Dictionary d(disc);
@@ -414,9 +464,7 @@ constexpr char kDamageMessage[] =
 // leaving the files byte for byte.
 TEST_F(VelmorProgram, DamagedUserFilesKeepEveryBuiltInEntryAndRefuseChanges) {
   Scratch s("Λεξικό με χαλασμένα αρχεία");
-  const std::string disc = s.Path("δίσκος"), data = disc + "\\Data\\", folder = s.Path("Λήμματα");
-  std::filesystem::copy(std::filesystem::path(rt::Widen(SAMPLE_DISC)), std::filesystem::path(rt::Widen(disc)),
-                        std::filesystem::copy_options::recursive);
+  const std::string disc = CopyOfDisc(s, "δίσκος"), data = disc + "\\Data\\", folder = s.Path("Λήμματα");
   const std::vector<BuiltInLookUp> builtIn = BuiltInLookUps(disc);
   ASSERT_EQ(builtIn.size(), 6u);
   auto expectBuiltIn = [&](const Dictionary& d, const char* what) {
@@ -492,6 +540,221 @@ TEST_F(VelmorProgram, DamagedUserFilesKeepEveryBuiltInEntryAndRefuseChanges) {
     EXPECT_TRUE(d.Close());
   }
   EXPECT_EQ(Bytes(inFolder), garbage);
+}
+
+// --- quick translation, seen from outside ----------------------------------------------------------
+
+// The pixels of a piece of the screen or of a picture drawn here, 0xRRGGBB, row by row.
+struct Pixels {
+  int width = 0, height = 0;
+  std::vector<uint32_t> rgb;
+  bool operator==(const Pixels& o) const { return width == o.width && height == o.height && rgb == o.rgb; }
+  bool operator!=(const Pixels& o) const { return !(*this == o); }
+};
+
+// A 32-bit picture in a memory DC, to copy the screen into and draw on.
+class Canvas {
+ public:
+  Canvas(int width, int height) : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info = {};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;  // top row first
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  ~Canvas() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  HDC Dc() const { return dc_; }
+  Pixels Read() const {
+    GdiFlush();
+    Pixels p{width_, height_, {}};
+    if (bits_) p.rgb.assign(bits_, bits_ + static_cast<size_t>(width_) * static_cast<size_t>(height_));
+    for (uint32_t& v : p.rgb) v &= 0xFFFFFF;
+    return p;
+  }
+  void Write(const Pixels& p) {
+    GdiFlush();
+    if (bits_ && p.width == width_ && p.height == height_) std::copy(p.rgb.begin(), p.rgb.end(), bits_);
+  }
+
+ private:
+  int width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  uint32_t* bits_ = nullptr;
+};
+
+// What the display shows in a rectangle of the screen.
+Pixels Capture(const RECT& r) {
+  Canvas c(r.right - r.left, r.bottom - r.top);
+  HDC screen = GetDC(nullptr);
+  BitBlt(c.Dc(), 0, 0, r.right - r.left, r.bottom - r.top, screen, r.left, r.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  return c.Read();
+}
+
+// The headword's extent in the entry label's font.
+SIZE LabelTextSize(const std::string& headword) {
+  const ui::Font font = *L::Entry_Label().font;
+  HDC screen = GetDC(nullptr);
+  const HGDIOBJ old = SelectObject(screen, font.Handle());
+  const std::wstring text = rt::Widen(headword);
+  SIZE size = {};
+  GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(screen, old);
+  ReleaseDC(nullptr, screen);
+  return size;
+}
+
+// The headword as the entry label paints it over the empty label's place: in the label's font
+// and colour, on one line, flush right or flush left, cut at the place's edges.
+Pixels LabelOver(const Pixels& empty, const std::string& headword, bool right) {
+  Canvas c(empty.width, empty.height);
+  c.Write(empty);
+  const ui::Font font = *L::Entry_Label().font;
+  const HGDIOBJ old = SelectObject(c.Dc(), font.Handle());
+  SetBkMode(c.Dc(), TRANSPARENT);
+  SetTextColor(c.Dc(), ui::ToRgb(font.color()));
+  RECT r = {0, 0, empty.width, empty.height};
+  const std::wstring text = rt::Widen(headword);
+  DrawTextW(c.Dc(), text.c_str(), static_cast<int>(text.size()), &r,
+            DT_NOPREFIX | DT_SINGLELINE | (right ? DT_RIGHT : DT_LEFT));
+  SelectObject(c.Dc(), old);
+  return c.Read();
+}
+
+// The columns where a picture differs from the empty place, for a failure's message.
+std::string InkColumns(const Pixels& p, const Pixels& empty) {
+  int first = -1, last = -1;
+  for (size_t i = 0; i < p.rgb.size() && p.rgb.size() == empty.rgb.size(); ++i) {
+    if (p.rgb[i] == empty.rgb[i]) continue;
+    const int x = static_cast<int>(i % static_cast<size_t>(p.width));
+    if (first < 0 || x < first) first = x;
+    last = std::max(last, x);
+  }
+  return first < 0 ? "nothing" : "columns " + std::to_string(first) + " to " + std::to_string(last);
+}
+
+// Another program's window in a corner of the screen, away from the dictionary's.
+ui::FormLayout OtherProgramLayout() {
+  ui::FormLayout l = uitest::PlainLayout(160, 100);
+  l.position = ui::Position::Designed;
+  return l;
+}
+
+// With quick translation on, the user switches to another program (the dictionary minimises
+// itself) and copies a word there: the dictionary comes back showing the entry with its headword
+// painted over the entry pane, flush right, or flush left when it is wider than the pane, as the
+// user sees it on the screen. The label's place is seen empty first, then with the headword.
+TEST_F(VelmorProgram, QuickTranslationBringsTheWindowBackWithTheHeadwordInItsPlace) {
+  Scratch s("quick_translation");
+  Dictionary d(CopyOfDisc(s, "disc"));
+  ASSERT_NE(d.Main(), nullptr);
+  ui::Form other(OtherProgramLayout());
+  other.ShowForm();
+  ASSERT_TRUE(d.SwitchQuickTranslationOn());
+  struct Case {
+    const char* headword;
+    bool wider;  // the pane made narrower than the headword
+  };
+  for (const Case& c : {Case{"dog", false}, Case{"doggerel", true}}) {
+    const SIZE text = LabelTextSize(c.headword);
+    RECT pane;
+    GetWindowRect(d.Pane(), &pane);
+    if (c.wider) ASSERT_TRUE(d.SetPaneWidth(text.cx - 8));
+    else ASSERT_LE(text.cx, pane.right - pane.left);
+    ASSERT_TRUE(d.Type("")) << "the display emptied";
+    ASSERT_FALSE(IsIconic(d.Main()));
+    GetWindowRect(d.Pane(), &pane);
+    const int top = uitest::OnScreen(d.Main(), 0, L::Entry_Label().bounds.top).y;
+    const RECT place = {pane.left, top, pane.right, top + text.cy};
+    UpdateWindow(d.Main());
+    const Pixels empty = Capture(place);
+
+    ClickAt(Centre(other.Handle()));
+    ASSERT_TRUE(WaitUntil([&] { return IsIconic(d.Main()) != 0; })) << "minimised on switching";
+    ui::Clipboard::SetText(c.headword);
+    ASSERT_TRUE(WaitUntil([&] {
+      return !IsIconic(d.Main()) && WindowText(d.SearchBox()) == c.headword && !WindowText(d.Pane()).empty();
+    })) << c.headword << ": looked up and back";
+    const Pixels expected = LabelOver(empty, c.headword, !c.wider);
+    ASSERT_NE(expected, empty);
+    Pixels shown;
+    EXPECT_TRUE(WaitUntil([&] {
+      UpdateWindow(d.Main());
+      return (shown = Capture(place)) == expected;
+    })) << c.headword << ": painted at " << InkColumns(shown, empty) << " of " << empty.width << ", expected at "
+        << InkColumns(expected, empty);
+  }
+  EXPECT_TRUE(d.Close());
+}
+
+// A clipboard viewer of this process's, joined after the dictionary and so ahead of it in the
+// chain. As a well-behaved viewer it does its own work with a new clipboard first (it reads the
+// text) and then passes the notice on down the chain.
+class ViewerAhead : public ui::Form {
+ public:
+  ViewerAhead() : Form(uitest::PlainLayout()) {
+    AddMessageHandler(WM_DRAWCLIPBOARD, [this](WPARAM, LPARAM) -> LRESULT {
+      seen = ui::Clipboard::GetText();
+      chain.PassDraw();
+      ++passed;
+      return 0;
+    });
+    AddMessageHandler(WM_CHANGECBCHAIN, [this](WPARAM wp, LPARAM lp) -> LRESULT {
+      chain.ChainChanged(wp, lp);
+      return 0;
+    });
+  }
+  ui::ClipboardViewer chain;
+  std::string seen;  // the text of the last change
+  int passed = 0;    // notices passed on
+};
+
+// The Copy button's own copy reaches the dictionary through the viewer ahead of it, after the
+// copy has ended: it is not looked up (search box, list and pane stay); a copy in another program
+// that reaches it the same way is.
+TEST_F(VelmorProgram, TheCopyButtonsOwnCopyIsNotLookedUpWhenAViewerAheadPassesItOn) {
+  Scratch s("viewer_ahead");
+  Dictionary d(CopyOfDisc(s, "disc"));
+  ASSERT_NE(d.Main(), nullptr);
+  ASSERT_TRUE(d.SwitchQuickTranslationOn());
+  ViewerAhead viewer;
+  viewer.chain.Join(viewer.Handle());
+  ASSERT_TRUE(WaitUntil([&] { return viewer.passed > 0; })) << "joining brings a notice";
+  ASSERT_NE(viewer.chain.Next(), nullptr) << "the dictionary after it";
+
+  ASSERT_TRUE(d.Type("catz"));
+  const HWND list = d.List();
+  const LRESULT count = SendMessageW(list, LB_GETCOUNT, 0, 0);
+  ASSERT_GT(count, 0);
+  ASSERT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0) << "the first item, cat, selected";
+  const std::string pane = WindowText(d.Pane());
+
+  const int before = viewer.passed;
+  d.Click(L::Copy_Button());
+  ASSERT_TRUE(WaitUntil([&] { return viewer.passed > before; })) << "the copy's notice passed on";
+  EXPECT_EQ(viewer.seen, "cat") << "the selected item copied";
+  EXPECT_EQ(WindowText(d.SearchBox()), "catz") << "not looked up";
+  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), count);
+  EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 0);
+  EXPECT_EQ(WindowText(d.Pane()), pane);
+
+  ui::Clipboard::SetText("dog");
+  EXPECT_TRUE(WaitUntil([&] { return WindowText(d.SearchBox()) == "dog" && !WindowText(d.Pane()).empty(); }))
+      << "another program's copy looked up";
+  viewer.chain.Leave();
+  EXPECT_TRUE(d.Close());
 }
 
 }  // namespace
