@@ -45,7 +45,6 @@ constexpr char kQuickTranslationCaption[] = "Velmoria - Γρήγορη Μετά�
 constexpr POINT kCustomEntriesButton = {392 + 22, 2 + 19};
 constexpr POINT kSearchBox = {9 + 97, 56 + 9};
 constexpr POINT kEntryPane = {212 + 187, 82 + 114};
-constexpr POINT kEntriesList = {6 + 100, 82 + 114};
 // The menu's items, counted from 1 as the arrow key reaches them.
 enum MenuItem { kInsertItem = 2, kModifyItem = 3, kDeleteItem = 4 };
 
@@ -89,13 +88,6 @@ HWND Button(HWND parent, const std::string& caption) {
 // The visible edit below `parent` at a screen point.
 HWND EditAt(HWND parent, POINT screen) {
   return Child(parent, L"Edit", [&](HWND c) {
-    RECT r;
-    return IsWindowVisible(c) && GetWindowRect(c, &r) && PtInRect(&r, screen);
-  });
-}
-// The list box below `parent` at a screen point.
-HWND ListAt(HWND parent, POINT screen) {
-  return Child(parent, L"ListBox", [&](HWND c) {
     RECT r;
     return IsWindowVisible(c) && GetWindowRect(c, &r) && PtInRect(&r, screen);
   });
@@ -197,7 +189,7 @@ class Dictionary {
   }
   // A word typed into the search box, replacing what it held; then what the entry pane shows.
   std::string LookUp(const std::string& word) const {
-    Type(word);
+    if (!Type(word)) ADD_FAILURE() << "the search box did not take the word";
     const HWND pane = EditAt(main_, uitest::OnScreen(main_, kEntryPane.x, kEntryPane.y));
     std::string shown;
     // The look-up runs as the box changes: the pane settles within a moment.
@@ -206,8 +198,7 @@ class Dictionary {
   }
   // The items of the entry list, as another program counts them.
   int ListCount() const {
-    return static_cast<int>(SendMessageW(ListAt(main_, uitest::OnScreen(main_, kEntriesList.x, kEntriesList.y)),
-                                         LB_GETCOUNT, 0, 0));
+    return static_cast<int>(SendMessageW(List(), LB_GETCOUNT, 0, 0));
   }
   // The text of a message box of the program's once it is shown; empty when none came.
   std::string MessageShown() const {
@@ -215,6 +206,15 @@ class Dictionary {
     if (!box) return "";
     const HWND text = Child(box, L"Static", [](HWND c) { return !Program::Text(c).empty(); });
     return text ? WindowText(text) : "";
+  }
+  // The message box answered with Enter once it has the keyboard; true when it is gone. (Enter
+  // pressed before the box is active is lost, and the box stays in the way of what follows.)
+  bool AnswerMessage() const {
+    const HWND box = program_.WaitForWindow([](HWND w) { return Program::ClassName(w) == "#32770"; });
+    if (!box) return false;
+    WaitUntil([&] { return GetForegroundWindow() == box; }, 3000);
+    uitest::KeyInput(VK_RETURN);
+    return WaitUntil([&] { return !IsWindow(box) || !IsWindowVisible(box); });
   }
   // Quick translation switched on by a click on its button; true when the caption says so.
   bool SwitchQuickTranslationOn() const {
@@ -508,7 +508,7 @@ TEST_F(VelmorProgram, DamagedUserFilesKeepEveryBuiltInEntryAndRefuseChanges) {
     uitest::KeyInput(VK_RETURN);
     EXPECT_TRUE(WaitUntil([&] { return !IsWindow(question); }));
     EXPECT_EQ(d.MessageShown(), kDamageMessage);
-    uitest::KeyInput(VK_RETURN);
+    EXPECT_TRUE(d.AnswerMessage());
     EXPECT_EQ(d.LookUp("xqzva"), "Πρώτο δικό μου.");
     EXPECT_TRUE(d.Close());
   }
@@ -535,7 +535,7 @@ TEST_F(VelmorProgram, DamagedUserFilesKeepEveryBuiltInEntryAndRefuseChanges) {
     ASSERT_TRUE(d.Choose(kInsertItem));
     ASSERT_TRUE(FillEditor(d, "Εισαγωγή Νέου Λήμματος", &headword, "Δεν αποθηκεύεται."));
     EXPECT_EQ(d.MessageShown(), kDamageMessage);
-    uitest::KeyInput(VK_RETURN);
+    EXPECT_TRUE(d.AnswerMessage());
     EXPECT_EQ(d.LookUp(headword), "");
     EXPECT_TRUE(d.Close());
   }
