@@ -760,21 +760,37 @@ std::string BoundsText(const ui::Bounds& b) {
   return std::to_string(b.left) + "," + std::to_string(b.top) + "," + std::to_string(b.width) + "," +
          std::to_string(b.height);
 }
-// Every group's bounds, raised (group n, 0 for none) or at rest as the window's table gives them.
-void ExpectRaised(TMainLex& f, int n, const std::string& where) {
-  const std::vector<ToolGroupButtons> groups = ToolGroups(f);
+// A group's bounds, main and menu button, raised (when `up`) or at rest as the window's table
+// gives them.
+ui::Bounds ExpectedMain(int k, bool up) {
   const ui::Bounds raisedMain[] = {{3, 1, 51, 41},   {59, 1, 38, 41},  {107, 1, 38, 41}, {163, 1, 38, 41},
                                    {199, 1, 38, 41}, {235, 1, 38, 41}, {277, 1, 38, 41}, {313, 1, 38, 41},
                                    {349, 1, 38, 41}, {391, 1, 47, 41}, {436, 1, 38, 41}, {472, 1, 40, 41},
                                    {515, 9, 27, 24}, {544, 1, 47, 41}};
+  return up ? raisedMain[k] : tb::kToolbar[k].main.rest;
+}
+ui::Bounds ExpectedMenu(int k, bool up) {
+  return up ? (k == 1 ? ui::Bounds{97, 1, 15, 41} : ui::Bounds{145, 1, 15, 41}) : tb::kToolbar[k].menu.rest;
+}
+// Whether every group stands raised (group n, 0 for none) or at rest as expected.
+bool Raised(TMainLex& f, int n) {
+  const std::vector<ToolGroupButtons> groups = ToolGroups(f);
+  for (int k = 0; k < 14; ++k) {
+    if (BoundsText(groups[k].main->GetBounds()) != BoundsText(ExpectedMain(k, k + 1 == n))) return false;
+    if (groups[k].menu && BoundsText(groups[k].menu->GetBounds()) != BoundsText(ExpectedMenu(k, k + 1 == n)))
+      return false;
+  }
+  return true;
+}
+void ExpectRaised(TMainLex& f, int n, const std::string& where) {
+  const std::vector<ToolGroupButtons> groups = ToolGroups(f);
   for (int k = 0; k < 14; ++k) {
     const bool up = k + 1 == n;
-    const ui::Bounds main = up ? raisedMain[k] : tb::kToolbar[k].main.rest;
-    EXPECT_EQ(BoundsText(groups[k].main->GetBounds()), BoundsText(main)) << where << ": " << groups[k].main->Name;
+    EXPECT_EQ(BoundsText(groups[k].main->GetBounds()), BoundsText(ExpectedMain(k, up)))
+        << where << ": " << groups[k].main->Name;
     if (!groups[k].menu) continue;
-    const ui::Bounds menu = up ? (k == 1 ? ui::Bounds{97, 1, 15, 41} : ui::Bounds{145, 1, 15, 41})
-                               : tb::kToolbar[k].menu.rest;
-    EXPECT_EQ(BoundsText(groups[k].menu->GetBounds()), BoundsText(menu)) << where << ": " << groups[k].menu->Name;
+    EXPECT_EQ(BoundsText(groups[k].menu->GetBounds()), BoundsText(ExpectedMenu(k, up)))
+        << where << ": " << groups[k].menu->Name;
   }
 }
 
@@ -816,7 +832,12 @@ TEST_F(Velmor, TheMouseRaisesOneToolbarGroupAtATime) {
   };
   for (const Move& m : moves) {
     PlacementCount placed(buttons);
-    uitest::MouseMoveTo(uitest::OnScreen(f->Handle(), m.at.x, m.at.y));
+    // On a busy machine Wine may deliver a move of the way there after the move that arrived,
+    // to the window the mouse has left: the mouse is moved there again until the toolbar settles.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+      uitest::MouseMoveTo(uitest::OnScreen(f->Handle(), m.at.x, m.at.y));
+      if (uitest::PumpUntil([&] { return Raised(*f, m.raised); }, 500)) break;
+    }
     ExpectRaised(*f, m.raised, m.where);
     if (m.placesNothing) {
       EXPECT_EQ(placed.Count(), 0) << m.where;
