@@ -95,6 +95,52 @@ std::string BuildFile(const char* hostPath) {
   return p;
 }
 
+namespace {
+std::string Parent(const std::string& path) { return path.substr(0, path.find_last_of('\\')); }
+
+std::string DesktopDir() {
+  wchar_t path[MAX_PATH] = {};
+  return SUCCEEDED(SHGetFolderPathW(nullptr, CSIDL_DESKTOPDIRECTORY, nullptr, 0, path)) ? rt::Narrow(path) : std::string();
+}
+}  // namespace
+
+Canaries::Canaries(const std::string& installation) {
+  const std::string parent = Parent(installation), desktop = DesktopDir();
+  files_ = {parent + "\\beside.txt", parent + "\\Sibling\\Content\\Velmor.htm", parent + "\\Sibling\\Data\\VelmorI.tbo",
+            Parent(parent) + "\\above.txt"};
+  if (!desktop.empty()) {
+    desktopFolders_ = {desktop + "\\Content", desktop + "\\Data"};
+    files_.push_back(desktop + "\\Content\\Velmor.htm");
+    files_.push_back(desktop + "\\Data\\VelmorI.tbo");
+  }
+  for (const std::string& f : files_) {
+    rt::ForceDirectories(Parent(f));
+    rt::SetAttributes(f, 0);
+    WriteAll(f, f);
+    rt::SetAttributes(f, rt::kAttrReadOnly);
+  }
+  emptyFolder_ = parent + "\\Empty";
+  rt::ForceDirectories(emptyFolder_);
+}
+
+Canaries::~Canaries() {
+  for (const std::string& f : files_) {
+    rt::SetAttributes(f, 0);
+    rt::RemoveFile(f);
+  }
+  for (const std::string& d : desktopFolders_) RemoveDirectoryW(rt::Widen(d).c_str());
+}
+
+std::vector<std::string> Canaries::Damaged() const {
+  std::vector<std::string> out;
+  for (const std::string& f : files_) {
+    const uint32_t attributes = rt::GetAttributes(f);
+    if (!rt::FileExists(f) || ReadAll(f) != f || !(attributes & rt::kAttrReadOnly)) out.push_back(f);
+  }
+  if (!rt::DirectoryExists(emptyFolder_)) out.push_back(emptyFolder_ + "\\");
+  return out;
+}
+
 ScratchOnC::ScratchOnC(const std::string& name) {
   const std::string before = rt::CurrentDir();
   rt::ForceDirectories("C:\\velmor_tests");
