@@ -115,6 +115,16 @@ bool ConsoleNameW(const std::wstring& path, std::string& out) {
   return true;
 }
 
+// The pass once in the inherited current folder, again from the desktop folder, and then the
+// batch file erased.
+std::vector<BatchCommand> TwicePass(const std::vector<BatchCommand>& pass, const std::string& desk) {
+  std::vector<BatchCommand> out = pass;
+  out.push_back({"cd", desk});
+  out.insert(out.end(), pass.begin(), pass.end());
+  out.push_back({"Erase", desk + "\\uninst.bat"});
+  return out;
+}
+
 std::string DoublePercent(const std::string& path) {
   std::string out;
   for (char c : path) {
@@ -172,6 +182,34 @@ std::vector<std::string> InstalledFiles(const std::string& d, const InstalledCon
   return out;
 }
 
+RecordedInstallation ReadRecordedInstallation(const std::string& d) {
+  RecordedInstallation recorded;
+  for (const std::string& line : ReadInstallRecord(d + "\\" + InstallRecordName)) {
+    if (Climbs(line)) continue;
+    std::vector<std::string>& names = line.back() == '\\' ? recorded.folders : recorded.files;
+    if (!Holds(names, line)) names.push_back(line);
+  }
+  // A folder's folders before it: the deeper a folder, the more separators its name holds.
+  std::stable_sort(recorded.folders.begin(), recorded.folders.end(), [](const std::string& a, const std::string& b) {
+    return std::count(a.begin(), a.end(), '\\') > std::count(b.begin(), b.end(), '\\');
+  });
+  return recorded;
+}
+
+std::vector<BatchCommand> RecordedCommands(const std::string& d, const std::string& desk,
+                                           const RecordedInstallation& recorded) {
+  std::vector<BatchCommand> pass;
+  for (const std::string& f : recorded.files)
+    if (rt::FileExists(d + "\\" + f)) pass.push_back({"Erase", d + "\\" + f});
+  pass.push_back({"Erase", d + "\\" + InstallRecordName});
+  for (const std::string& folder : recorded.folders) {
+    const std::string path = d + "\\" + folder.substr(0, folder.size() - 1);
+    if (rt::DirectoryExists(path)) pass.push_back({"rmdir", path});
+  }
+  pass.push_back({"rmdir", d});
+  return TwicePass(pass, desk);
+}
+
 std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string& desk,
                                          const InstalledContent& content) {
   std::vector<BatchCommand> pass;
@@ -188,17 +226,21 @@ std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string
   pass.push_back({"rmdir", d + "\\Data"});
   erase(d + "\\Velmor.exe");
   pass.push_back({"rmdir", d});
-  std::vector<BatchCommand> out = pass;
-  out.push_back({"cd", desk});
-  out.insert(out.end(), pass.begin(), pass.end());
-  out.push_back({"Erase", desk + "\\uninst.bat"});
-  return out;
+  return TwicePass(pass, desk);
 }
 
 UninstallPlan PlanUninstall(const std::string& d, const std::string& desk) {
-  const InstalledContent content = ReadInstalledContent(d);
   UninstallPlan plan;
   plan.commands = {kWaitForTheProgramsToEnd};
+  if (rt::FileExists(d + "\\" + InstallRecordName)) {
+    const RecordedInstallation recorded = ReadRecordedInstallation(d);
+    const std::vector<BatchCommand> removal = RecordedCommands(d, desk, recorded);
+    plan.commands.insert(plan.commands.end(), removal.begin(), removal.end());
+    for (const std::string& f : recorded.files)
+      if (rt::FileExists(d + "\\" + f)) plan.files.push_back(d + "\\" + f);
+    return plan;
+  }
+  const InstalledContent content = ReadInstalledContent(d);
   const std::vector<BatchCommand> removal =
       HoldsOnlyInstalled(d, content) ? WholeTreeCommands(d, desk) : ListedCommands(d, desk, content);
   plan.commands.insert(plan.commands.end(), removal.begin(), removal.end());

@@ -1,11 +1,14 @@
 // What the uninstall batch file removes and how it names it. The installation folder d and the
 // desktop folder desk are cp1253 paths without a trailing "\".
 //
-// When d\Content and d\Data hold nothing but what the installation put there, the batch file
-// removes the whole tree (WholeTreeCommands). Otherwise the user keeps files of their own there,
-// and it removes only the installed files and then the folders that are left empty
-// (ListedCommands). Every path is written in the console's code page, where the command
-// interpreter reads it; a path that code page cannot name is written by its short name.
+// An installation with an install record (ContentList.h) loses exactly what the record names: the
+// files, the record itself, then the folders the installations created once they are empty
+// (RecordedCommands). An older one, without a record, is removed by what its content list names:
+// when d\Content and d\Data hold nothing but that, the whole tree goes (WholeTreeCommands);
+// otherwise the user keeps files of their own there, and only the installed files go and then the
+// folders that are left empty (ListedCommands). Every path is written in the console's code page,
+// where the command interpreter reads it; a path that code page cannot name is written by its
+// short name.
 #pragma once
 #include <string>
 #include <vector>
@@ -46,15 +49,30 @@ std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string
 // The installed files that exist: the program, the four built-in files and the content files.
 std::vector<std::string> InstalledFiles(const std::string& d, const InstalledContent& content);
 
+// What the install record of d names, relative to d: the files, and the folders (each ending in
+// "\") deepest first. Lines that leave d are left out. Throws rt::IoError when the record cannot
+// be read.
+struct RecordedInstallation {
+  std::vector<std::string> folders;
+  std::vector<std::string> files;
+};
+RecordedInstallation ReadRecordedInstallation(const std::string& d);
+
+// Commands that erase each recorded file that exists, then the record, then remove each recorded
+// folder that exists and d, with rmdir, which removes only an empty folder; once in the inherited
+// current folder, then again from the desktop folder, and last the batch file.
+std::vector<BatchCommand> RecordedCommands(const std::string& d, const std::string& desk,
+                                           const RecordedInstallation& recorded);
+
 // Waits about two seconds: the batch file starts while this program and the dictionary are still
 // ending, and a program file cannot be erased while its program runs.
 extern const BatchCommand kWaitForTheProgramsToEnd;
 
-// The commands and files of one uninstall, as the folders stand now: the wait, then the whole
-// tree's commands or the listed ones.
+// The commands and files of one uninstall, as the folders stand now: the wait, then the recorded
+// commands, or without a record the whole tree's commands or the listed ones.
 struct UninstallPlan {
   std::vector<BatchCommand> commands;
-  std::vector<std::string> files;  // InstalledFiles: their read-only bit goes before the batch runs
+  std::vector<std::string> files;  // the files it erases: their read-only bit goes before the batch runs
 };
 UninstallPlan PlanUninstall(const std::string& d, const std::string& desk);
 

@@ -133,8 +133,11 @@ TEST_F(QuendraProgram, TheInstalledCopyStartedFromTheDictionaryRemovesItself) {
   };
   const Case cases[] = {
       {"alone", {}, {}},
-      {"over the user's files", {"Content\\Thesis\\thesis.doc"},
-       {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
+      // The user's own help page where the installation writes its own: the installation keeps
+      // it and reports problems, and the uninstall leaves it too.
+      {"over the user's files", {"Content\\Velmor.htm", "Content\\Thesis\\thesis.doc", "Data\\δικό μου.txt"},
+       {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc", "Content\\Velmor.htm", "Data\\",
+        "Data\\δικό μου.txt"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -193,8 +196,11 @@ TEST_F(QuendraProgram, TheInstalledCopyStartedFromTheDictionaryRemovesItself) {
     const std::string batch = GetDesktopDir() + "\\uninst.bat";
     for (int i = 0; i < 600 && rt::FileExists(batch); ++i) Sleep(50);
     EXPECT_FALSE(rt::FileExists(batch));
-    if (c.left.empty()) EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
-    else EXPECT_EQ(ListTree(target), c.left);
+    if (c.left.empty()) {
+      EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+    } else {
+      EXPECT_EQ(ListTree(target), c.left);
+    }
     for (const std::string& f : c.own) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
     EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
     EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));

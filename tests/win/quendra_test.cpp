@@ -400,23 +400,34 @@ TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
 }
 
 // The uninstall removes everything the installation wrote, and nothing else: the user's own files
-// in the installation's folders stay, with the folders that hold them. Files from a real disc
-// are read-only.
+// in the installation's folders stay, with the folders that hold them, and so do those around
+// it. An installation keeps a record of what it wrote; one without (as older setups left it) is
+// removed by its content list. Files from a real disc are read-only.
 TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
   struct Case {
     const char* name;
+    bool record;                      // the installation keeps its record
     bool readOnlyDisc;
     std::vector<std::string> before;  // the user's files in the folder before the installation
     std::vector<std::string> after;   // and after it
     std::vector<std::string> left;    // what the uninstall leaves; nothing: the folder is gone
   };
   const Case cases[] = {
-      {"plain", false, {}, {}, {}},
-      {"readonly", true, {}, {}, {}},
-      {"content", false, {"Content\\Thesis\\thesis.doc"}, {}, {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
-      {"subfolder", true, {}, {"Content\\Sub\\Έγγραφα\\δικό μου.txt"},
+      {"plain", true, false, {}, {}, {}},
+      {"plain, no record", false, false, {}, {}, {}},
+      {"readonly", true, true, {}, {}, {}},
+      {"readonly, no record", false, true, {}, {}, {}},
+      // Files of the user's under names the installation writes: it refuses to overwrite them, and
+      // the uninstall leaves them, with the user's folder Content\Sub; only the folder
+      // Content\Sub\Έγγραφα was the installation's.
+      {"installed names", true, true, {"Content\\a.txt", "Content\\Sub\\b.txt", "Data\\δικό μου.txt"}, {},
+       {"Content\\", "Content\\Sub\\", "Content\\Sub\\b.txt", "Content\\a.txt", "Data\\", "Data\\δικό μου.txt"}},
+      {"content", true, false, {"Content\\Thesis\\thesis.doc"}, {}, {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
+      {"content, no record", false, false, {"Content\\Thesis\\thesis.doc"}, {},
+       {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
+      {"subfolder", true, true, {}, {"Content\\Sub\\Έγγραφα\\δικό μου.txt"},
        {"Content\\", "Content\\Sub\\", "Content\\Sub\\Έγγραφα\\", "Content\\Sub\\Έγγραφα\\δικό μου.txt"}},
-      {"data", true, {}, {"Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"},
+      {"data, no record", false, true, {}, {"Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"},
        {"Data\\", "Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"}},
   };
   for (const Case& c : cases) {
@@ -427,7 +438,8 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     if (c.readOnlyDisc)
       for (const std::string& f : ListTree(s.Path("disc")))
         if (f.back() != '\\') rt::SetAttributes(s.Path("disc\\" + f), rt::kAttrReadOnly);
-    const std::string target = s.Path("Velmoria");
+    const std::string target = s.Path("Χρήστης\\Velmoria");
+    const Canaries canaries(target);
     auto writeOwn = [&](const std::vector<std::string>& own) {
       for (const std::string& f : own) {
         rt::ForceDirectories(target + "\\" + f.substr(0, f.find_last_of('\\')));
@@ -439,13 +451,16 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\Έγγραφα\\σημείωση.txt"));
     EXPECT_EQ((rt::GetAttributes(target + "\\Data\\VelmorI.tbo") & rt::kAttrReadOnly) != 0, c.readOnlyDisc);
     writeOwn(c.after);
-    // With nothing of the user's there, the whole tree goes.
-    const bool clean = c.before.empty() && c.after.empty();
+    if (!c.record) {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+    }
+    // Without a record, and with nothing of the user's there, the whole tree goes.
+    const bool wholeTree = !c.record && c.before.empty() && c.after.empty();
     const std::vector<BatchCommand> plan = PlanUninstall(target, GetDesktopDir()).commands;
     ASSERT_FALSE(plan.empty());
     EXPECT_EQ(plan[0], kWaitForTheProgramsToEnd);
     EXPECT_EQ(std::vector<BatchCommand>(plan.begin() + 1, plan.end()) == WholeTreeCommands(target, GetDesktopDir()),
-              clean);
+              wholeTree);
 
     Uninstall(target + "\\", true);
     EXPECT_TRUE(messages.empty());
@@ -459,6 +474,7 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     }
     for (const std::string& f : c.before) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
     for (const std::string& f : c.after) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
+    EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
   }
 }
 
