@@ -13,11 +13,13 @@ const char* const kDataFiles[] = {"VelmorDat.tbo", "VelmorEC.tbo", "VelmorI.tbo"
 const char kContentList[] = "fil.tbo";
 
 // Windows names are compared without regard to case.
-bool SameName(const std::string& a, const std::string& b) {
-  const std::wstring wa = rt::Widen(a), wb = rt::Widen(b);
-  return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, wa.data(), static_cast<int>(wa.size()), wb.data(),
-                        static_cast<int>(wb.size())) == CSTR_EQUAL;  // 0 on failure
+bool SameNameW(const std::wstring& a, const std::wstring& b) {
+  return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
+                        static_cast<int>(b.size())) == CSTR_EQUAL;  // 0 on failure
 }
+bool SameName(const std::string& a, const std::string& b) { return SameNameW(rt::Widen(a), rt::Widen(b)); }
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool Holds(const std::vector<std::string>& names, const std::string& name) {
   for (const std::string& n : names)
@@ -25,16 +27,55 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
   return false;
 }
 
-// A ".." component, or a drive or stream colon: a name outside the content folder.
-bool Climbs(const std::string& rel) {
-  if (rel.find(':') != std::string::npos) return true;
+// A relative name that stays below its folder: not empty, not absolute (no leading separator),
+// naming no drive or stream (no ':'), and with no ".." among its parts, whichever of the two
+// separators, which Windows takes alike, divides them.
+bool StaysBelow(const std::string& rel) {
+  if (rel.empty() || rel[0] == '\\' || rel[0] == '/' || rel.find(':') != std::string::npos) return false;
   size_t start = 0;
   while (start <= rel.size()) {
-    const size_t end = std::min(rel.find('\\', start), rel.size());
-    if (rel.compare(start, end - start, "..") == 0) return true;
+    const size_t end = std::min(rel.find_first_of("\\/", start), rel.size());
+    if (rel.compare(start, end - start, "..") == 0) return false;
     start = end + 1;
   }
-  return false;
+  return true;
+}
+
+// The path as Windows resolves it: both separators as "\", "." and ".." taken out, a relative
+// path against the current folder. Empty when it cannot be resolved.
+std::wstring FullPathW(const std::wstring& path) {
+  const DWORD room = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);  // 0 on failure
+  if (room == 0) return {};
+  std::wstring full(room, L'\0');
+  const DWORD got = GetFullPathNameW(path.c_str(), room, full.data(), nullptr);
+  if (got == 0 || got >= room) return {};
+  full.resize(got);
+  return full;
+}
+
+// A junction or symbolic link: what it leads to was never installed.
+bool IsLink(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());  // INVALID_FILE_ATTRIBUTES when missing
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+bool IsLink(const std::string& path) { return IsLink(rt::Widen(path)); }
+
+// True when the batch file may name path for removal as a part of the installation d: as Windows
+// resolves it, it lies below the folder `within` (d itself or a folder below it), and neither it
+// nor any folder on the way down to it from d is a link, through which it would reach what the
+// installation never wrote.
+bool Removable(const std::string& d, const std::string& within, const std::string& path) {
+  // Each folder with its trailing "\": a drive "E:" is its root "E:\".
+  const std::wstring root = FullPathW(rt::Widen(d) + L"\\"), inside = FullPathW(rt::Widen(within) + L"\\");
+  std::wstring full = FullPathW(rt::Widen(path));
+  while (!full.empty() && full.back() == L'\\') full.pop_back();
+  if (root.empty() || inside.size() < root.size() || !SameNameW(inside.substr(0, root.size()), root) ||
+      full.size() <= inside.size() || !SameNameW(full.substr(0, inside.size()), inside))
+    return false;
+  for (size_t at = full.find(L'\\', root.size());; at = full.find(L'\\', at + 1)) {
+    if (IsLink(full.substr(0, at))) return false;
+    if (at == std::wstring::npos) return true;
+  }
 }
 
 struct Entry {
@@ -143,17 +184,20 @@ InstalledContent ReadInstalledContent(const std::string& d) {
   if (!rt::FileExists(list)) return content;
   ReadContentList(
       list,
-      [&content](const std::string& folder) {
-        if (!Climbs(folder)) content.folders.push_back(folder);
+      [&](const std::string& folder) {
+        if (StaysBelow(folder) && Removable(d, d + "\\Content", d + "\\Content\\" + folder))
+          content.folders.push_back(folder);
       },
-      [&content](const std::string& file) {
-        if (!Climbs(file)) content.files.push_back(file);
+      [&](const std::string& file) {
+        if (StaysBelow(file) && Removable(d, d + "\\Content", d + "\\Content\\" + file)) content.files.push_back(file);
       });
-  if (!Holds(content.files, kContentList)) content.files.push_back(kContentList);
+  if (!Holds(content.files, kContentList) && Removable(d, d + "\\Content", list)) content.files.push_back(kContentList);
   return content;
 }
 
 bool HoldsOnlyInstalled(const std::string& d, const InstalledContent& content) {
+  // A folder that is a link is the user's, whatever it leads to.
+  if (IsLink(d + "\\Content") || IsLink(d + "\\Data")) return false;
   const InstalledContent dataFiles = {{}, {std::begin(kDataFiles), std::end(kDataFiles)}};
   return OnlyListed(d + "\\Content", "", content) && OnlyListed(d + "\\Data", "", dataFiles);
 }
@@ -177,7 +221,8 @@ std::vector<std::string> InstalledFiles(const std::string& d, const InstalledCon
   for (const std::string& f : content.files)
     if (rt::FileExists(d + "\\Content\\" + f)) out.push_back(d + "\\Content\\" + f);
   for (const char* name : kDataFiles)
-    if (rt::FileExists(d + "\\Data\\" + name)) out.push_back(d + "\\Data\\" + name);
+    if (rt::FileExists(d + "\\Data\\" + name) && Removable(d, d, d + "\\Data\\" + name))
+      out.push_back(d + "\\Data\\" + name);
   if (rt::FileExists(d + "\\Velmor.exe")) out.push_back(d + "\\Velmor.exe");
   return out;
 }
@@ -185,13 +230,14 @@ std::vector<std::string> InstalledFiles(const std::string& d, const InstalledCon
 RecordedInstallation ReadRecordedInstallation(const std::string& d) {
   RecordedInstallation recorded;
   for (const std::string& line : ReadInstallRecord(d + "\\" + InstallRecordName)) {
-    if (Climbs(line)) continue;
+    if (!StaysBelow(line) || !Removable(d, d, d + "\\" + line)) continue;
     std::vector<std::string>& names = line.back() == '\\' ? recorded.folders : recorded.files;
     if (!Holds(names, line)) names.push_back(line);
   }
   // A folder's folders before it: the deeper a folder, the more separators its name holds.
   std::stable_sort(recorded.folders.begin(), recorded.folders.end(), [](const std::string& a, const std::string& b) {
-    return std::count(a.begin(), a.end(), '\\') > std::count(b.begin(), b.end(), '\\');
+    auto depth = [](const std::string& name) { return std::count_if(name.begin(), name.end(), IsSeparator); };
+    return depth(a) > depth(b);
   });
   return recorded;
 }
@@ -213,17 +259,18 @@ std::vector<BatchCommand> RecordedCommands(const std::string& d, const std::stri
 std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string& desk,
                                          const InstalledContent& content) {
   std::vector<BatchCommand> pass;
-  auto erase = [&pass](const std::string& file) {
-    if (rt::FileExists(file)) pass.push_back({"Erase", file});
+  auto erase = [&](const std::string& file) {
+    if (rt::FileExists(file) && Removable(d, d, file)) pass.push_back({"Erase", file});
   };
   for (const std::string& f : content.files) erase(d + "\\Content\\" + f);
   for (auto it = content.folders.rbegin(); it != content.folders.rend(); ++it) {
     const std::string folder = d + "\\Content\\" + it->substr(0, it->size() - 1);
     if (rt::DirectoryExists(folder)) pass.push_back({"rmdir", folder});
   }
-  pass.push_back({"rmdir", d + "\\Content"});
+  // A Content or Data folder that is a link is the user's: it stays, and so does what it leads to.
+  if (!IsLink(d + "\\Content")) pass.push_back({"rmdir", d + "\\Content"});
   for (const char* name : kDataFiles) erase(d + "\\Data\\" + name);
-  pass.push_back({"rmdir", d + "\\Data"});
+  if (!IsLink(d + "\\Data")) pass.push_back({"rmdir", d + "\\Data"});
   erase(d + "\\Velmor.exe");
   pass.push_back({"rmdir", d});
   return TwicePass(pass, desk);

@@ -24,8 +24,10 @@ struct BatchCommand {
 // What the installation put below d\Content: the content list of the installed copy,
 // d\Content\fil.tbo, read by the installation's rules (empty lines skipped, a line ending in "\"
 // a folder and the prefix of the file lines after it), and the list itself. Without the list
-// nothing but the folder was installed there. Entries that climb out of the folder ("..") are
-// left out. Throws rt::IoError when the list cannot be read.
+// nothing but the folder was installed there. Entries that the batch file must not name are left
+// out: an absolute one, one naming a drive, one that climbs out of the folder (by "..", with
+// either separator, as Windows resolves it), and one reached through a link. Throws rt::IoError
+// when the list cannot be read.
 struct InstalledContent {
   std::vector<std::string> folders;  // relative to the Content folder, each ending in "\", in list order
   std::vector<std::string> files;    // relative to the Content folder
@@ -33,7 +35,7 @@ struct InstalledContent {
 InstalledContent ReadInstalledContent(const std::string& d);
 
 // True when every file and folder below d\Content is one of content's, and d\Data holds only
-// the four built-in files.
+// the four built-in files; false when d\Content or d\Data is itself a link, which is the user's.
 bool HoldsOnlyInstalled(const std::string& d, const InstalledContent& content);
 
 // The eighteen commands that remove the whole installation: the content tree with all it holds.
@@ -50,8 +52,8 @@ std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string
 std::vector<std::string> InstalledFiles(const std::string& d, const InstalledContent& content);
 
 // What the install record of d names, relative to d: the files, and the folders (each ending in
-// "\") deepest first. Lines that leave d are left out. Throws rt::IoError when the record cannot
-// be read.
+// "\") deepest first. Lines are left out as the content list's entries are, for d. Throws
+// rt::IoError when the record cannot be read.
 struct RecordedInstallation {
   std::vector<std::string> folders;
   std::vector<std::string> files;

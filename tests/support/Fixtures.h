@@ -44,6 +44,21 @@ class Canaries {
   std::vector<std::string> desktopFolders_;  // removed again afterwards
 };
 
+// A symbolic link to a folder while this lives, made through the system, or under Wine, whose
+// CreateSymbolicLinkW makes nothing, as a link of the host's file system, which Wine shows as a
+// folder with the reparse-point attribute. Made() tells whether it is there.
+class FolderLink {
+ public:
+  FolderLink(const std::string& link, const std::string& target);
+  ~FolderLink();
+  FolderLink(const FolderLink&) = delete;
+  FolderLink& operator=(const FolderLink&) = delete;
+  bool Made() const;
+
+ private:
+  std::string link_;
+};
+
 // A scratch folder on drive C:, the desktop's drive: the batch file's "cd" to the desktop does
 // not change the drive, so only there can its later "rmdir" of the installation folder succeed.
 class ScratchOnC {

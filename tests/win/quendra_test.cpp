@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -295,6 +297,15 @@ class QuendraSetup : public Quendra {
     f.Hide();
     rt::SetCurrentDir(before_);
   }
+  // The uninstall confirmed: no message, the program asked to end; true once the batch file has
+  // run to its end and removed itself.
+  bool UninstallConfirmed(const std::string& appDir) {
+    Uninstall(appDir, true);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ui::Application::Get().Terminated());
+    ui::Application::Get().ClearTerminated();
+    return WaitForBatch();
+  }
   // Waits (bounded) for the batch file to remove itself.
   static bool WaitForBatch() {
     const std::string bat = GetDesktopDir() + "\\uninst.bat";
@@ -386,12 +397,8 @@ TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
     Program dictionary(target + "\\Velmor.exe", title == "Velmoria" ? "" : title, target);
     ASSERT_NE(dictionary.WaitForWindowTitled(title), nullptr);
 
-    Uninstall(target + "\\", true);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(ui::Application::Get().Terminated());
-    ui::Application::Get().ClearTerminated();
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
     EXPECT_TRUE(dictionary.Ended(10000));
-    ASSERT_TRUE(WaitForBatch());
     EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
     EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
     EXPECT_EQ(ReadAll(ini_), target + "\\Data\r\n");  // the ini file stays
@@ -462,11 +469,7 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     EXPECT_EQ(std::vector<BatchCommand>(plan.begin() + 1, plan.end()) == WholeTreeCommands(target, GetDesktopDir()),
               wholeTree);
 
-    Uninstall(target + "\\", true);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(ui::Application::Get().Terminated());
-    ui::Application::Get().ClearTerminated();
-    ASSERT_TRUE(WaitForBatch());
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
     if (c.left.empty()) {
       EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
     } else {
@@ -475,6 +478,98 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     for (const std::string& f : c.before) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
     for (const std::string& f : c.after) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
     EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
+  }
+}
+
+// The path as Windows resolves it ("." and ".." taken out, both separators as "\\").
+std::string Resolved(const std::string& path) {
+  wchar_t full[MAX_PATH * 2] = {};
+  GetFullPathNameW(rt::Widen(path).c_str(), MAX_PATH * 2, full, nullptr);
+  return rt::Narrow(full);
+}
+
+// True when path, resolved, is the folder dir or lies below it.
+bool Within(const std::string& path, const std::string& dir) {
+  const std::string full = Resolved(path);
+  return full == dir || full.rfind(dir + "\\", 0) == 0;
+}
+
+// A record, or the content list of an installation without one, that names what lies outside the
+// installation: climbing out with either separator, from the drive's root, or by a drive. The
+// batch file names none of it, the uninstall changes none of it (not even a read-only bit), and it
+// removes the installation all the same.
+TEST_F(QuendraSetup, TheUninstallNamesNothingOutsideTheInstallation) {
+  for (const bool record : {true, false}) {
+    SCOPED_TRACE(record ? "record" : "content list");
+    ScratchOnC s(record ? "outside_record" : "outside_list");
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+    const std::string parent = s.Path("Χρήστης"), target = parent + "\\Velmoria";
+    const Canaries canaries(target);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");  // the listed form without a record
+    const std::string byDrive = parent + "\\Sibling\\Content\\Velmor.htm";
+    std::string fromRoot = (parent + "\\Sibling\\Data\\VelmorI.tbo").substr(2);
+    std::replace(fromRoot.begin(), fromRoot.end(), '\\', '/');
+    const std::string outside = "\r\n" + byDrive + "\r\n" + fromRoot + "\r\n";
+    if (record) {
+      WriteAll(target + "\\Installed.tbo", ReadAll(target + "\\Installed.tbo") +
+                                               "../beside.txt\r\nContent/../../beside.txt\r\nData/../../../above.txt" +
+                                               outside + "Content/x/../../../Empty\\\r\n../Empty\\\r\n");
+    } else {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+      // File lines first, while the prefix is empty.
+      WriteAll(target + "\\Content\\fil.tbo", "../../beside.txt\r\nSub/../../../beside.txt\r\n../../../above.txt" +
+                                                 outside + ReadAll(target + "\\Content\\fil.tbo") +
+                                                 "x/../../../Empty\\\r\n");
+    }
+    const std::string desk = GetDesktopDir();
+    const UninstallPlan plan = PlanUninstall(target, desk);
+    for (const BatchCommand& c : plan.commands) {
+      const bool named = !c.path.empty();
+      EXPECT_TRUE(!named || Within(c.path, target) || c.path == desk || c.path == desk + "\\uninst.bat")
+          << c.command << " " << c.path;
+    }
+    for (const std::string& f : plan.files) EXPECT_TRUE(Within(f, target)) << f;
+
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
+    EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo"}));
+    EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
+  }
+}
+
+// A Content or Data folder that is itself a link (to another installation, say) counts as the
+// user's: the uninstall removes nothing through it and leaves the link, and the other
+// installation stays whole; the rest of the installation goes.
+TEST_F(QuendraSetup, TheUninstallRemovesNothingThroughALink) {
+  struct Case {
+    const char* linked;
+    const char* other;  // the installation's other folder
+    bool record;
+  };
+  for (const Case c : {Case{"Content", "Data", true}, Case{"Content", "Data", false}, Case{"Data", "Content", true},
+                       Case{"Data", "Content", false}}) {
+    SCOPED_TRACE(std::string(c.linked) + (c.record ? ", record" : ", no record"));
+    ScratchOnC s(std::string("link_") + c.linked + (c.record ? "_record" : ""));
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+    const std::string other = s.Path("Άλλο\\Velmoria"), target = s.Path("Χρήστης\\Velmoria");
+    InstallThroughTheWindow(s.Path("disc"), other);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    const std::vector<std::string> otherTree = ListTree(other);
+    const std::string link = target + "\\" + c.linked;
+    std::filesystem::remove_all(std::filesystem::path(rt::Widen(link)));
+    const FolderLink linked(link, other + "\\" + c.linked);
+    ASSERT_TRUE(linked.Made());
+    if (!c.record) {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+    }
+
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
+    EXPECT_EQ(ListTree(other), otherTree);
+    const uint32_t attributes = rt::GetAttributes(link);
+    EXPECT_TRUE(attributes != rt::kNoAttributes && (attributes & FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_FALSE(rt::FileExists(target + "\\Velmor.exe"));
+    EXPECT_FALSE(rt::DirectoryExists(target + "\\" + c.other));
+    EXPECT_FALSE(rt::FileExists(target + "\\Installed.tbo"));
   }
 }
 
@@ -490,11 +585,7 @@ TEST_F(QuendraSetup, AFolderTheConsoleCannotSpellIsRemovedByItsShortName) {
     InstallThroughTheWindow(s.Path("disc"), target);
     ASSERT_TRUE(rt::FileExists(target + "\\Content\\Έγγραφα\\σημείωση.txt"));
     WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");  // the listed form too
-    Uninstall(target + "\\", true);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(ui::Application::Get().Terminated());
-    ui::Application::Get().ClearTerminated();
-    ASSERT_TRUE(WaitForBatch());
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
     EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo"}));
     EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
   }
