@@ -230,7 +230,8 @@ void TEntryForm::UninstallLabelClick(ui::Control&) {
 
 void TEntryForm::RemoveInstallation() {
   try {
-    const std::string d = AppDir.size() >= 2 ? AppDir.substr(0, AppDir.size() - 1) : std::string();
+    // Absolute before anything is written or erased: the batch file runs on the desktop.
+    const std::string d = InstallationFolder(AppDir);
     const std::string desk = GetDesktopDir();
     // Nothing to remove, no desktop folder for the batch file, or a path that the command
     // interpreter cannot be given: nothing is touched.

@@ -178,6 +178,15 @@ std::string DoublePercent(const std::string& path) {
 
 const BatchCommand kWaitForTheProgramsToEnd = {"ping -n 3 127.0.0.1 >nul", ""};
 
+std::string InstallationFolder(const std::string& appDir) {
+  if (appDir.size() < 2) return {};
+  std::wstring full = FullPathW(rt::Widen(appDir.substr(0, appDir.size() - 1)) + L"\\");
+  if (full.empty() || full.back() != L'\\') return {};
+  full.pop_back();
+  const std::string d = rt::Narrow(full);
+  return rt::Widen(d) == full ? d : std::string();
+}
+
 InstalledContent ReadInstalledContent(const std::string& d) {
   InstalledContent content;
   const std::string list = d + "\\Content\\" + kContentList;

@@ -13,6 +13,13 @@
 #include <string>
 #include <vector>
 
+// The installation folder for AppDir: AppDir without its last character, made absolute as
+// Windows resolves it against the current folder (".\" gives the current folder itself; a drive
+// root "E:\" stays "E:"), so that the batch file, which runs on the desktop, names the folder the
+// uninstall was started for. Empty when AppDir has fewer than two characters, or when the folder
+// cannot be resolved or named in code page 1253.
+std::string InstallationFolder(const std::string& appDir);
+
 // One line of the batch file: a command and the path it names, in double quotes; a command
 // without a path stands alone.
 struct BatchCommand {

@@ -279,7 +279,9 @@ class QuendraSetup : public Quendra {
   // (the "Ναι" button) or Esc.
   void Uninstall(const std::string& appDir, bool yes, std::vector<std::string>* memoLines = nullptr) {
     ui::SetParamsForTests({appDir});
-    if (appDir.size() > 1) rt::SetCurrentDir(appDir);
+    // The dictionary's folder is current when it starts the program (a relative one the caller
+    // makes current itself).
+    if (appDir.size() > 1 && appDir[1] == ':') rt::SetCurrentDir(appDir);
     TEntryForm f;
     f.ShowForm();
     AnswerDialogs([&](ui::Form* form) {
@@ -479,6 +481,46 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     for (const std::string& f : c.after) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
     EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
   }
+}
+
+// Started with a relative folder (the dictionary's folder given as ".\\", or a name below the
+// current folder), the uninstall removes that folder, and nothing of the same names on the
+// desktop, where the batch file runs.
+TEST_F(QuendraSetup, ARelativeFolderIsTheOneBelowTheCurrentFolder) {
+  struct Case {
+    const char* appDir;
+    const char* current;  // relative to the installation's parent
+    bool record;
+  };
+  for (const Case c : {Case{".\\", "Velmoria", true}, Case{".\\", "Velmoria", false}, Case{"Velmoria\\", ".", false},
+                       Case{".\\Velmoria/", ".", true}}) {
+    SCOPED_TRACE(std::string(c.appDir) + (c.record ? ", record" : ", no record"));
+    ScratchOnC s("relative");
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+    const std::string parent = s.Path("Χρήστης"), target = parent + "\\Velmoria";
+    const Canaries canaries(target);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    if (!c.record) {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+    }
+    rt::SetCurrentDir(parent + "\\" + c.current);
+    EXPECT_EQ(InstallationFolder(c.appDir), target);
+    ASSERT_TRUE(UninstallConfirmed(c.appDir));
+    EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+    EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
+  }
+}
+
+// The installation folder: the argument less its last character, absolute.
+TEST(UninstallBatch, TheInstallationFolderIsTheArgumentLessItsLastCharacter) {
+  for (const auto& [appDir, d] : std::vector<std::pair<std::string, std::string>>{
+           {"C:\\Program Files\\Velmoria\\", "C:\\Program Files\\Velmoria"},
+           {"C:\\Velmoria", "C:\\Velmori"},
+           {"E:\\", "E:"},
+           {"C:/Velmoria/", "C:\\Velmoria"},
+           {"\\", ""},
+           {"", ""}})
+    EXPECT_EQ(InstallationFolder(appDir), d) << appDir;
 }
 
 // The path as Windows resolves it ("." and ".." taken out, both separators as "\\").
