@@ -166,6 +166,19 @@ std::vector<BatchCommand> TwicePass(const std::vector<BatchCommand>& pass, const
   return out;
 }
 
+// A program of the system folder, by its full path (when the system folder is not known, "\" and
+// the name, which the batch file's lines refuse).
+std::string SystemProgram(const std::string& name) {
+  wchar_t dir[MAX_PATH] = {};
+  const UINT n = GetSystemDirectoryW(dir, MAX_PATH);  // 0 on failure, MAX_PATH or more when it does not fit
+  return (n == 0 || n >= MAX_PATH ? std::string() : rt::Narrow(dir)) + "\\" + name;
+}
+
+// A full path: from a drive's root ("C:\...") or a share ("\\\\server\\...").
+bool FullyNamed(const std::string& path) {
+  return (path.size() > 3 && path[1] == ':' && path[2] == '\\') || path.rfind("\\\\", 0) == 0;
+}
+
 std::string DoublePercent(const std::string& path) {
   std::string out;
   for (char c : path) {
@@ -176,7 +189,7 @@ std::string DoublePercent(const std::string& path) {
 }
 }  // namespace
 
-const BatchCommand kWaitForTheProgramsToEnd = {"ping -n 3 127.0.0.1 >nul", ""};
+BatchCommand WaitForTheProgramsToEnd() { return {"-n 3 127.0.0.1 >nul", "", SystemProgram("ping.exe")}; }
 
 std::string InstallationFolder(const std::string& appDir) {
   if (appDir.size() < 2) return {};
@@ -212,6 +225,7 @@ bool HoldsOnlyInstalled(const std::string& d, const InstalledContent& content) {
 }
 
 std::vector<BatchCommand> WholeTreeCommands(const std::string& d, const std::string& desk) {
+  const std::string deltree = rt::WindowsDir(MAX_PATH) + "\\COMMAND\\DELTREE.EXE";
   return {
       {"rmdir /s /q", d + "\\Content"},       {"Erase", d + "\\Data\\VelmorDat.tbo"},
       {"Erase", d + "\\Data\\VelmorEC.tbo"},  {"Erase", d + "\\Data\\VelmorI.tbo"},
@@ -219,8 +233,8 @@ std::vector<BatchCommand> WholeTreeCommands(const std::string& d, const std::str
       {"Erase", d + "\\Velmor.exe"},          {"rmdir", d},
       {"cd", desk},                           {"rmdir /s /q", d + "\\Content"},
       {"rmdir /q", d + "\\Data"},             {"Erase", d + "\\Velmor.exe"},
-      {"rmdir", d},                           {"deltree /y", d + "\\Content"},
-      {"deltree /y", d + "\\Data"},           {"del", d + "\\Velmor.exe"},
+      {"rmdir", d},                           {"/y", d + "\\Content", deltree},
+      {"/y", d + "\\Data", deltree},          {"del", d + "\\Velmor.exe"},
       {"rmdir", d},                           {"Erase", desk + "\\uninst.bat"},
   };
 }
@@ -287,7 +301,7 @@ std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string
 
 UninstallPlan PlanUninstall(const std::string& d, const std::string& desk) {
   UninstallPlan plan;
-  plan.commands = {kWaitForTheProgramsToEnd};
+  plan.commands = {WaitForTheProgramsToEnd()};
   if (rt::FileExists(d + "\\" + InstallRecordName)) {
     const RecordedInstallation recorded = ReadRecordedInstallation(d);
     const std::vector<BatchCommand> removal = RecordedCommands(d, desk, recorded);
@@ -308,14 +322,25 @@ bool ConsoleName(const std::string& path, std::string& out) { return ConsoleName
 
 std::vector<std::string> BatchFileLines(const std::vector<BatchCommand>& commands) {
   std::vector<std::string> lines;
-  for (const BatchCommand& c : commands) {
-    if (c.path.empty()) {
-      lines.push_back(c.command);
-      continue;
-    }
+  // A path in double quotes, as the console's code page spells it; false when it cannot be.
+  auto quoted = [](const std::string& path, std::string& out) {
     std::string name;
-    if (c.path.find_first_of("\"\r\n") != std::string::npos || !ConsoleName(c.path, name)) return {};
-    lines.push_back(c.command + " \"" + DoublePercent(name) + "\"");
+    if (path.find_first_of("\"\r\n") != std::string::npos || !ConsoleName(path, name)) return false;
+    out = "\"" + DoublePercent(name) + "\"";
+    return true;
+  };
+  for (const BatchCommand& c : commands) {
+    std::string line, part;
+    if (!c.program.empty()) {
+      if (!FullyNamed(c.program) || !quoted(c.program, part)) return {};
+      line = part + " ";
+    }
+    line += c.command;
+    if (!c.path.empty()) {
+      if (!quoted(c.path, part)) return {};
+      line += " " + part;
+    }
+    lines.push_back(line);
   }
   return lines;
 }

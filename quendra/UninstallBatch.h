@@ -11,6 +11,7 @@
 // short name.
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 // The installation folder for AppDir: AppDir without its last character, made absolute as
@@ -21,11 +22,20 @@
 std::string InstallationFolder(const std::string& appDir);
 
 // One line of the batch file: a command and the path it names, in double quotes; a command
-// without a path stands alone.
+// without a path stands alone. A line that starts a program names it first, by its full path in
+// double quotes, and the command text holds its arguments: a program named alone would be
+// looked for in the working folder first, where a batch file of the user's of that name would
+// take the batch file over. The interpreter's own commands (cd, rmdir, Erase, del) are never
+// looked for.
 struct BatchCommand {
+  BatchCommand(std::string command, std::string path = {}, std::string program = {})
+      : command(std::move(command)), path(std::move(path)), program(std::move(program)) {}
   std::string command;
   std::string path;
-  bool operator==(const BatchCommand& o) const { return command == o.command && path == o.path; }
+  std::string program;
+  bool operator==(const BatchCommand& o) const {
+    return command == o.command && path == o.path && program == o.program;
+  }
 };
 
 // What the installation put below d\Content: the content list of the installed copy,
@@ -46,6 +56,8 @@ InstalledContent ReadInstalledContent(const std::string& d);
 bool HoldsOnlyInstalled(const std::string& d, const InstalledContent& content);
 
 // The eighteen commands that remove the whole installation: the content tree with all it holds.
+// Their "deltree /y" is the program of the Windows 9x family, named where those systems keep it,
+// in the Windows folder's COMMAND folder; where there is none, the two lines do nothing.
 std::vector<BatchCommand> WholeTreeCommands(const std::string& d, const std::string& desk);
 
 // Commands that erase each installed file that exists and then remove each installed folder
@@ -73,9 +85,9 @@ RecordedInstallation ReadRecordedInstallation(const std::string& d);
 std::vector<BatchCommand> RecordedCommands(const std::string& d, const std::string& desk,
                                            const RecordedInstallation& recorded);
 
-// Waits about two seconds: the batch file starts while this program and the dictionary are still
-// ending, and a program file cannot be erased while its program runs.
-extern const BatchCommand kWaitForTheProgramsToEnd;
+// Waits about two seconds, through the system's ping: the batch file starts while this program
+// and the dictionary are still ending, and a program file cannot be erased while its program runs.
+BatchCommand WaitForTheProgramsToEnd();
 
 // The commands and files of one uninstall, as the folders stand now: the wait, then the recorded
 // commands, or without a record the whole tree's commands or the listed ones.
@@ -90,7 +102,9 @@ UninstallPlan PlanUninstall(const std::string& d, const std::string& desk);
 // none of these can be had.
 bool ConsoleName(const std::string& path, std::string& out);
 
-// The batch file's lines, in the console's code page: command, a blank, the path in double
-// quotes with every '%' written "%%", so nothing is expanded. Empty when a path holds a double
-// quote, a CR or an LF, which no Windows path can, or cannot be named in the console's code page.
+// The batch file's lines, in the console's code page: the program in double quotes and a blank
+// when there is one, the command, a blank, the path in double quotes, with every '%' of a path
+// written "%%", so nothing is expanded. Empty when a path holds a double quote, a CR or an LF,
+// which no Windows path can, or cannot be named in the console's code page, or when a program is
+// not named by its full path.
 std::vector<std::string> BatchFileLines(const std::vector<BatchCommand>& commands);

@@ -467,7 +467,7 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     const bool wholeTree = !c.record && c.before.empty() && c.after.empty();
     const std::vector<BatchCommand> plan = PlanUninstall(target, GetDesktopDir()).commands;
     ASSERT_FALSE(plan.empty());
-    EXPECT_EQ(plan[0], kWaitForTheProgramsToEnd);
+    EXPECT_EQ(plan[0], WaitForTheProgramsToEnd());
     EXPECT_EQ(std::vector<BatchCommand>(plan.begin() + 1, plan.end()) == WholeTreeCommands(target, GetDesktopDir()),
               wholeTree);
 
@@ -521,6 +521,37 @@ TEST(UninstallBatch, TheInstallationFolderIsTheArgumentLessItsLastCharacter) {
            {"\\", ""},
            {"", ""}})
     EXPECT_EQ(InstallationFolder(appDir), d) << appDir;
+}
+
+// The user's own batch files named after the batch file's programs.
+const char* const kOwnPrograms[] = {"ping.bat", "ping.cmd", "deltree.bat"};
+struct OwnProgramsOnTheDesktop {
+  ~OwnProgramsOnTheDesktop() {
+    for (const char* name : kOwnPrograms) DeleteDesktopFile(name);
+  }
+};
+
+// Batch files of the user's named after the batch file's programs, in its working folder (the
+// desktop), take nothing over: every program it starts is named by its full path, and the
+// uninstall runs to its end, in both forms (the whole tree's, without a record, starts deltree).
+TEST_F(QuendraSetup, BatchFilesNamedAfterItsProgramsTakeNothingOver) {
+  const std::string desk = GetDesktopDir();
+  const OwnProgramsOnTheDesktop removedAfterwards;
+  for (const bool record : {true, false}) {
+    SCOPED_TRACE(record ? "record" : "no record");
+    ScratchOnC s(record ? "own_programs_record" : "own_programs");
+    const std::string marker = s.Path("taken over.txt");
+    for (const char* name : kOwnPrograms) WriteAll(desk + "\\" + name, "@echo taken over>\"" + marker + "\"\r\n");
+    MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+    const std::string target = s.Path("Velmoria");
+    InstallThroughTheWindow(s.Path("disc"), target);
+    if (!record) {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+    }
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
+    EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+    EXPECT_FALSE(rt::FileExists(marker));
+  }
 }
 
 // The path as Windows resolves it ("." and ".." taken out, both separators as "\\").
@@ -667,7 +698,7 @@ TEST(UninstallBatch, TheWholeTreeFormHasEighteenCommands) {
       {"Erase", d + "\\Data\\VelmorI.tbo"},  {"Erase", d + "\\Data\\VelmorSrt.tbo"}, {"rmdir /q", d + "\\Data"},
       {"Erase", d + "\\Velmor.exe"},          {"rmdir", d},                           {"cd", "C:\\Desk top"}};
   EXPECT_EQ(std::vector<BatchCommand>(c.begin(), c.begin() + 9), firstPass);
-  EXPECT_EQ(c[13], (BatchCommand{"deltree /y", d + "\\Content"}));
+  EXPECT_EQ(c[13], (BatchCommand{"/y", d + "\\Content", rt::WindowsDir(MAX_PATH) + "\\COMMAND\\DELTREE.EXE"}));
   EXPECT_EQ(c[15], (BatchCommand{"del", d + "\\Velmor.exe"}));
   EXPECT_EQ(c[17], (BatchCommand{"Erase", "C:\\Desk top\\uninst.bat"}));
   EXPECT_EQ(WholeTreeCommands("E:", "D")[7], (BatchCommand{"rmdir", "E:"}));
@@ -677,7 +708,15 @@ TEST(UninstallBatch, TheWholeTreeFormHasEighteenCommands) {
 TEST(UninstallBatch, LinesQuoteThePathAndDoublePercent) {
   EXPECT_EQ(BatchFileLines({{"rmdir /s /q", "C:\\Program Files\\Velmoria\\Content"}, {"rmdir", "C:\\100%\\%x%"}}),
             (std::vector<std::string>{"rmdir /s /q \"C:\\Program Files\\Velmoria\\Content\"", "rmdir \"C:\\100%%\\%%x%%\""}));
-  EXPECT_EQ(BatchFileLines({kWaitForTheProgramsToEnd}), std::vector<std::string>{"ping -n 3 127.0.0.1 >nul"});
+  // A program by its full path, in double quotes, before its arguments; one named alone is refused.
+  wchar_t system[MAX_PATH] = {};
+  ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  EXPECT_EQ(BatchFileLines({WaitForTheProgramsToEnd()}),
+            std::vector<std::string>{"\"" + rt::Narrow(system) + "\\ping.exe\" -n 3 127.0.0.1 >nul"});
+  EXPECT_EQ(BatchFileLines({{"/y", "C:\\a b", "C:\\100%\\x.exe"}}),
+            std::vector<std::string>{"\"C:\\100%%\\x.exe\" /y \"C:\\a b\""});
+  for (const char* program : {"ping.exe", "\\ping.exe", "system32\\ping.exe"})
+    EXPECT_TRUE(BatchFileLines({{"-n 3 127.0.0.1 >nul", "", program}}).empty()) << program;
   for (const char* bad : {"C:\\a\"b", "C:\\a\nb", "C:\\a\rb"})
     EXPECT_TRUE(BatchFileLines({{"rmdir", "C:\\ok"}, {"rmdir", bad}}).empty()) << bad;
 }
