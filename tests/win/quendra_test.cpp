@@ -6,17 +6,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Application.h"
 #include "ConfirmUninstallFormU.h"
+#include "CopyrightFormU.h"
 #include "Dialogs.h"
 #include "EntryFormU.h"
 #include "Fixtures.h"
 #include "Program.h"
 #include "Folders.h"
+#include "MainData.h"
 #include "Params.h"
 #include "Picture.h"
 #include "Scratch.h"
@@ -197,6 +201,72 @@ TEST_F(Quendra, PagesSwitchAndTheTextBoxOpensToItsFinalBounds) {
   ClickAt(f, 10, 104 + 36 * 8 + 45);
   EXPECT_EQ(CurrentPage, 9);
   expectPage(9);
+  f.Hide();
+}
+
+// The numbers a text gives, as it writes them ("50.929"), in their order.
+std::vector<std::string> Figures(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    if (!isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && (isdigit(static_cast<unsigned char>(text[end])) ||
+                                 (text[end] == '.' && end + 1 < text.size() && isdigit(static_cast<unsigned char>(text[end + 1])))))
+      ++end;
+    out.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+// A count as a Greek text writes it, with a full stop between the thousands: 50929 as "50.929".
+std::string Thousands(int32_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ".");
+  return digits;
+}
+
+// The mail and web addresses a text gives, in their order.
+std::vector<std::string> Addresses(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream words(text);
+  for (std::string w; words >> w;) {
+    while (!w.empty() && (w.back() == '.' || w.back() == ',')) w.pop_back();
+    if (w.find('@') != std::string::npos || w.rfind("www.", 0) == 0 || w.find("://") != std::string::npos)
+      out.push_back(w);
+  }
+  return out;
+}
+
+// The presentation of the sample disc as its window shows it: the figures of page 1 are the
+// entry counts of the disc's own data, in words none, and page 9 gives the addresses that the
+// dictionary's about box shows, and no others.
+TEST_F(Quendra, ThePagesOfTheSampleDiscAreTrueOfIt) {
+  SupplementList supplements;
+  IndexSources disc;
+  disc.BuiltIn = std::string(SAMPLE_DISC) + "\\Data\\VelmorI.tbo";
+  LoadIndexesFrom(disc, supplements);
+  auto count = [](const std::vector<IndexRecord>& index) {
+    int32_t n = 0;
+    while (n + 1 < IndexSlots && index[static_cast<size_t>(n) + 1].Number != 0) ++n;
+    return n;
+  };
+  const int32_t english = count(EnglishIndex), greek = count(GreekIndex);
+  ASSERT_GT(english, 0);
+  rt::SetCurrentDir(SAMPLE_DISC);
+  ui::SetParamsForTests({std::string(SAMPLE_DISC) + "\\"});
+  TEntryForm f;
+  f.ShowForm();
+  ASSERT_EQ(CurrentPage, 1);
+  const std::string first = f.PresRTF.PlainText();
+  EXPECT_EQ(Figures(first), (std::vector<std::string>{Thousands(english), Thousands(greek)})) << first;
+  EXPECT_EQ(first.find("χιλιάδ"), std::string::npos) << first;
+  Click(f, f.MenuImage9);
+  ASSERT_EQ(CurrentPage, 9);
+  EXPECT_EQ(Addresses(f.PresRTF.PlainText()), (std::vector<std::string>{PublisherMailAddress, PublisherWebAddress}));
   f.Hide();
 }
 
