@@ -44,16 +44,19 @@ class CommandDialog {
   std::unique_ptr<Dialog> dialog_ = std::make_unique<Dialog>();
 };
 
-// WinExec(command, SW_HIDE), with the name converted from code page 1253 explicitly. The outcome
-// is not looked at.
-void StartHidden(const std::string& file) {
+// WinExec(command, SW_HIDE), with the name converted from code page 1253 explicitly, started in
+// the folder `dir`: the command interpreter and its console keep their starting folder as their
+// current one while they run, and a folder that is current in a process cannot be removed. The
+// outcome is not looked at.
+void StartHidden(const std::string& file, const std::string& dir) {
   std::wstring command = L"\"" + rt::Widen(file) + L"\"";
   STARTUPINFOW si = {};
   si.cb = sizeof si;
   si.dwFlags = STARTF_USESHOWWINDOW;
   si.wShowWindow = SW_HIDE;
   PROCESS_INFORMATION pi = {};
-  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) {
+  if (CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, rt::Widen(dir).c_str(), &si,
+                     &pi)) {
     CloseHandle(pi.hThread);
     CloseHandle(pi.hProcess);
   }
@@ -227,7 +230,8 @@ void TEntryForm::UninstallLabelClick(ui::Control&) {
 
 void TEntryForm::RemoveInstallation() {
   try {
-    const std::string d = AppDir.size() >= 2 ? AppDir.substr(0, AppDir.size() - 1) : std::string();
+    // Absolute before anything is written or erased: the batch file runs on the desktop.
+    const std::string d = InstallationFolder(AppDir);
     const std::string desk = GetDesktopDir();
     // Nothing to remove, no desktop folder for the batch file, or a path that the command
     // interpreter cannot be given: nothing is touched.
@@ -253,7 +257,8 @@ void TEntryForm::RemoveInstallation() {
     HWND dictionary = FindWindowW(nullptr, L"Velmoria");
     if (!dictionary) dictionary = FindWindowW(nullptr, rt::Widen("Velmoria - Γρήγορη Μετάφραση").c_str());
     if (dictionary) PostMessageW(dictionary, WM_QUIT, 0, 0);
-    StartHidden(batch);
+    // Started on the desktop, where it lies: outside the installation, which it removes.
+    StartHidden(batch, desk);
     ui::Application::Get().Terminate();
   } catch (...) {
     ui::ShowMessage(kUninstallProblems);

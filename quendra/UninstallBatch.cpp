@@ -13,11 +13,13 @@ const char* const kDataFiles[] = {"VelmorDat.tbo", "VelmorEC.tbo", "VelmorI.tbo"
 const char kContentList[] = "fil.tbo";
 
 // Windows names are compared without regard to case.
-bool SameName(const std::string& a, const std::string& b) {
-  const std::wstring wa = rt::Widen(a), wb = rt::Widen(b);
-  return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, wa.data(), static_cast<int>(wa.size()), wb.data(),
-                        static_cast<int>(wb.size())) == CSTR_EQUAL;  // 0 on failure
+bool SameNameW(const std::wstring& a, const std::wstring& b) {
+  return CompareStringW(LOCALE_INVARIANT, NORM_IGNORECASE, a.data(), static_cast<int>(a.size()), b.data(),
+                        static_cast<int>(b.size())) == CSTR_EQUAL;  // 0 on failure
 }
+bool SameName(const std::string& a, const std::string& b) { return SameNameW(rt::Widen(a), rt::Widen(b)); }
+
+bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 
 bool Holds(const std::vector<std::string>& names, const std::string& name) {
   for (const std::string& n : names)
@@ -25,16 +27,55 @@ bool Holds(const std::vector<std::string>& names, const std::string& name) {
   return false;
 }
 
-// A ".." component, or a drive or stream colon: a name outside the content folder.
-bool Climbs(const std::string& rel) {
-  if (rel.find(':') != std::string::npos) return true;
+// A relative name that stays below its folder: not empty, not absolute (no leading separator),
+// naming no drive or stream (no ':'), and with no ".." among its parts, whichever of the two
+// separators, which Windows takes alike, divides them.
+bool StaysBelow(const std::string& rel) {
+  if (rel.empty() || rel[0] == '\\' || rel[0] == '/' || rel.find(':') != std::string::npos) return false;
   size_t start = 0;
   while (start <= rel.size()) {
-    const size_t end = std::min(rel.find('\\', start), rel.size());
-    if (rel.compare(start, end - start, "..") == 0) return true;
+    const size_t end = std::min(rel.find_first_of("\\/", start), rel.size());
+    if (rel.compare(start, end - start, "..") == 0) return false;
     start = end + 1;
   }
-  return false;
+  return true;
+}
+
+// The path as Windows resolves it: both separators as "\", "." and ".." taken out, a relative
+// path against the current folder. Empty when it cannot be resolved.
+std::wstring FullPathW(const std::wstring& path) {
+  const DWORD room = GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);  // 0 on failure
+  if (room == 0) return {};
+  std::wstring full(room, L'\0');
+  const DWORD got = GetFullPathNameW(path.c_str(), room, full.data(), nullptr);
+  if (got == 0 || got >= room) return {};
+  full.resize(got);
+  return full;
+}
+
+// A junction or symbolic link: what it leads to was never installed.
+bool IsLink(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());  // INVALID_FILE_ATTRIBUTES when missing
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0;
+}
+bool IsLink(const std::string& path) { return IsLink(rt::Widen(path)); }
+
+// True when the batch file may name path for removal as a part of the installation d: as Windows
+// resolves it, it lies below the folder `within` (d itself or a folder below it), and neither it
+// nor any folder on the way down to it from d is a link, through which it would reach what the
+// installation never wrote.
+bool Removable(const std::string& d, const std::string& within, const std::string& path) {
+  // Each folder with its trailing "\": a drive "E:" is its root "E:\".
+  const std::wstring root = FullPathW(rt::Widen(d) + L"\\"), inside = FullPathW(rt::Widen(within) + L"\\");
+  std::wstring full = FullPathW(rt::Widen(path));
+  while (!full.empty() && full.back() == L'\\') full.pop_back();
+  if (root.empty() || inside.size() < root.size() || !SameNameW(inside.substr(0, root.size()), root) ||
+      full.size() <= inside.size() || !SameNameW(full.substr(0, inside.size()), inside))
+    return false;
+  for (size_t at = full.find(L'\\', root.size());; at = full.find(L'\\', at + 1)) {
+    if (IsLink(full.substr(0, at))) return false;
+    if (at == std::wstring::npos) return true;
+  }
 }
 
 struct Entry {
@@ -115,6 +156,29 @@ bool ConsoleNameW(const std::wstring& path, std::string& out) {
   return true;
 }
 
+// The pass once in the inherited current folder, again from the desktop folder, and then the
+// batch file erased.
+std::vector<BatchCommand> TwicePass(const std::vector<BatchCommand>& pass, const std::string& desk) {
+  std::vector<BatchCommand> out = pass;
+  out.push_back({"cd", desk});
+  out.insert(out.end(), pass.begin(), pass.end());
+  out.push_back({"Erase", desk + "\\uninst.bat"});
+  return out;
+}
+
+// A program of the system folder, by its full path (when the system folder is not known, "\" and
+// the name, which the batch file's lines refuse).
+std::string SystemProgram(const std::string& name) {
+  wchar_t dir[MAX_PATH] = {};
+  const UINT n = GetSystemDirectoryW(dir, MAX_PATH);  // 0 on failure, MAX_PATH or more when it does not fit
+  return (n == 0 || n >= MAX_PATH ? std::string() : rt::Narrow(dir)) + "\\" + name;
+}
+
+// A full path: from a drive's root ("C:\...") or a share ("\\\\server\\...").
+bool FullyNamed(const std::string& path) {
+  return (path.size() > 3 && path[1] == ':' && path[2] == '\\') || path.rfind("\\\\", 0) == 0;
+}
+
 std::string DoublePercent(const std::string& path) {
   std::string out;
   for (char c : path) {
@@ -125,7 +189,16 @@ std::string DoublePercent(const std::string& path) {
 }
 }  // namespace
 
-const BatchCommand kWaitForTheProgramsToEnd = {"ping -n 3 127.0.0.1 >nul", ""};
+BatchCommand WaitForTheProgramsToEnd() { return {"-n 3 127.0.0.1 >nul", "", SystemProgram("ping.exe")}; }
+
+std::string InstallationFolder(const std::string& appDir) {
+  if (appDir.size() < 2) return {};
+  std::wstring full = FullPathW(rt::Widen(appDir.substr(0, appDir.size() - 1)) + L"\\");
+  if (full.empty() || full.back() != L'\\') return {};
+  full.pop_back();
+  const std::string d = rt::Narrow(full);
+  return rt::Widen(d) == full ? d : std::string();
+}
 
 InstalledContent ReadInstalledContent(const std::string& d) {
   InstalledContent content;
@@ -133,22 +206,26 @@ InstalledContent ReadInstalledContent(const std::string& d) {
   if (!rt::FileExists(list)) return content;
   ReadContentList(
       list,
-      [&content](const std::string& folder) {
-        if (!Climbs(folder)) content.folders.push_back(folder);
+      [&](const std::string& folder) {
+        if (StaysBelow(folder) && Removable(d, d + "\\Content", d + "\\Content\\" + folder))
+          content.folders.push_back(folder);
       },
-      [&content](const std::string& file) {
-        if (!Climbs(file)) content.files.push_back(file);
+      [&](const std::string& file) {
+        if (StaysBelow(file) && Removable(d, d + "\\Content", d + "\\Content\\" + file)) content.files.push_back(file);
       });
-  if (!Holds(content.files, kContentList)) content.files.push_back(kContentList);
+  if (!Holds(content.files, kContentList) && Removable(d, d + "\\Content", list)) content.files.push_back(kContentList);
   return content;
 }
 
 bool HoldsOnlyInstalled(const std::string& d, const InstalledContent& content) {
+  // A folder that is a link is the user's, whatever it leads to.
+  if (IsLink(d + "\\Content") || IsLink(d + "\\Data")) return false;
   const InstalledContent dataFiles = {{}, {std::begin(kDataFiles), std::end(kDataFiles)}};
   return OnlyListed(d + "\\Content", "", content) && OnlyListed(d + "\\Data", "", dataFiles);
 }
 
 std::vector<BatchCommand> WholeTreeCommands(const std::string& d, const std::string& desk) {
+  const std::string deltree = rt::WindowsDir(MAX_PATH) + "\\COMMAND\\DELTREE.EXE";
   return {
       {"rmdir /s /q", d + "\\Content"},       {"Erase", d + "\\Data\\VelmorDat.tbo"},
       {"Erase", d + "\\Data\\VelmorEC.tbo"},  {"Erase", d + "\\Data\\VelmorI.tbo"},
@@ -156,8 +233,8 @@ std::vector<BatchCommand> WholeTreeCommands(const std::string& d, const std::str
       {"Erase", d + "\\Velmor.exe"},          {"rmdir", d},
       {"cd", desk},                           {"rmdir /s /q", d + "\\Content"},
       {"rmdir /q", d + "\\Data"},             {"Erase", d + "\\Velmor.exe"},
-      {"rmdir", d},                           {"deltree /y", d + "\\Content"},
-      {"deltree /y", d + "\\Data"},           {"del", d + "\\Velmor.exe"},
+      {"rmdir", d},                           {"/y", d + "\\Content", deltree},
+      {"/y", d + "\\Data", deltree},          {"del", d + "\\Velmor.exe"},
       {"rmdir", d},                           {"Erase", desk + "\\uninst.bat"},
   };
 }
@@ -167,38 +244,73 @@ std::vector<std::string> InstalledFiles(const std::string& d, const InstalledCon
   for (const std::string& f : content.files)
     if (rt::FileExists(d + "\\Content\\" + f)) out.push_back(d + "\\Content\\" + f);
   for (const char* name : kDataFiles)
-    if (rt::FileExists(d + "\\Data\\" + name)) out.push_back(d + "\\Data\\" + name);
+    if (rt::FileExists(d + "\\Data\\" + name) && Removable(d, d, d + "\\Data\\" + name))
+      out.push_back(d + "\\Data\\" + name);
   if (rt::FileExists(d + "\\Velmor.exe")) out.push_back(d + "\\Velmor.exe");
   return out;
+}
+
+RecordedInstallation ReadRecordedInstallation(const std::string& d) {
+  RecordedInstallation recorded;
+  for (const std::string& line : ReadInstallRecord(d + "\\" + InstallRecordName)) {
+    if (!StaysBelow(line) || !Removable(d, d, d + "\\" + line)) continue;
+    std::vector<std::string>& names = line.back() == '\\' ? recorded.folders : recorded.files;
+    if (!Holds(names, line)) names.push_back(line);
+  }
+  // A folder's folders before it: the deeper a folder, the more separators its name holds.
+  std::stable_sort(recorded.folders.begin(), recorded.folders.end(), [](const std::string& a, const std::string& b) {
+    auto depth = [](const std::string& name) { return std::count_if(name.begin(), name.end(), IsSeparator); };
+    return depth(a) > depth(b);
+  });
+  return recorded;
+}
+
+std::vector<BatchCommand> RecordedCommands(const std::string& d, const std::string& desk,
+                                           const RecordedInstallation& recorded) {
+  std::vector<BatchCommand> pass;
+  for (const std::string& f : recorded.files)
+    if (rt::FileExists(d + "\\" + f)) pass.push_back({"Erase", d + "\\" + f});
+  pass.push_back({"Erase", d + "\\" + InstallRecordName});
+  for (const std::string& folder : recorded.folders) {
+    const std::string path = d + "\\" + folder.substr(0, folder.size() - 1);
+    if (rt::DirectoryExists(path)) pass.push_back({"rmdir", path});
+  }
+  pass.push_back({"rmdir", d});
+  return TwicePass(pass, desk);
 }
 
 std::vector<BatchCommand> ListedCommands(const std::string& d, const std::string& desk,
                                          const InstalledContent& content) {
   std::vector<BatchCommand> pass;
-  auto erase = [&pass](const std::string& file) {
-    if (rt::FileExists(file)) pass.push_back({"Erase", file});
+  auto erase = [&](const std::string& file) {
+    if (rt::FileExists(file) && Removable(d, d, file)) pass.push_back({"Erase", file});
   };
   for (const std::string& f : content.files) erase(d + "\\Content\\" + f);
   for (auto it = content.folders.rbegin(); it != content.folders.rend(); ++it) {
     const std::string folder = d + "\\Content\\" + it->substr(0, it->size() - 1);
     if (rt::DirectoryExists(folder)) pass.push_back({"rmdir", folder});
   }
-  pass.push_back({"rmdir", d + "\\Content"});
+  // A Content or Data folder that is a link is the user's: it stays, and so does what it leads to.
+  if (!IsLink(d + "\\Content")) pass.push_back({"rmdir", d + "\\Content"});
   for (const char* name : kDataFiles) erase(d + "\\Data\\" + name);
-  pass.push_back({"rmdir", d + "\\Data"});
+  if (!IsLink(d + "\\Data")) pass.push_back({"rmdir", d + "\\Data"});
   erase(d + "\\Velmor.exe");
   pass.push_back({"rmdir", d});
-  std::vector<BatchCommand> out = pass;
-  out.push_back({"cd", desk});
-  out.insert(out.end(), pass.begin(), pass.end());
-  out.push_back({"Erase", desk + "\\uninst.bat"});
-  return out;
+  return TwicePass(pass, desk);
 }
 
 UninstallPlan PlanUninstall(const std::string& d, const std::string& desk) {
-  const InstalledContent content = ReadInstalledContent(d);
   UninstallPlan plan;
-  plan.commands = {kWaitForTheProgramsToEnd};
+  plan.commands = {WaitForTheProgramsToEnd()};
+  if (rt::FileExists(d + "\\" + InstallRecordName)) {
+    const RecordedInstallation recorded = ReadRecordedInstallation(d);
+    const std::vector<BatchCommand> removal = RecordedCommands(d, desk, recorded);
+    plan.commands.insert(plan.commands.end(), removal.begin(), removal.end());
+    for (const std::string& f : recorded.files)
+      if (rt::FileExists(d + "\\" + f)) plan.files.push_back(d + "\\" + f);
+    return plan;
+  }
+  const InstalledContent content = ReadInstalledContent(d);
   const std::vector<BatchCommand> removal =
       HoldsOnlyInstalled(d, content) ? WholeTreeCommands(d, desk) : ListedCommands(d, desk, content);
   plan.commands.insert(plan.commands.end(), removal.begin(), removal.end());
@@ -210,14 +322,25 @@ bool ConsoleName(const std::string& path, std::string& out) { return ConsoleName
 
 std::vector<std::string> BatchFileLines(const std::vector<BatchCommand>& commands) {
   std::vector<std::string> lines;
-  for (const BatchCommand& c : commands) {
-    if (c.path.empty()) {
-      lines.push_back(c.command);
-      continue;
-    }
+  // A path in double quotes, as the console's code page spells it; false when it cannot be.
+  auto quoted = [](const std::string& path, std::string& out) {
     std::string name;
-    if (c.path.find_first_of("\"\r\n") != std::string::npos || !ConsoleName(c.path, name)) return {};
-    lines.push_back(c.command + " \"" + DoublePercent(name) + "\"");
+    if (path.find_first_of("\"\r\n") != std::string::npos || !ConsoleName(path, name)) return false;
+    out = "\"" + DoublePercent(name) + "\"";
+    return true;
+  };
+  for (const BatchCommand& c : commands) {
+    std::string line, part;
+    if (!c.program.empty()) {
+      if (!FullyNamed(c.program) || !quoted(c.program, part)) return {};
+      line = part + " ";
+    }
+    line += c.command;
+    if (!c.path.empty()) {
+      if (!quoted(c.path, part)) return {};
+      line += " " + part;
+    }
+    lines.push_back(line);
   }
   return lines;
 }

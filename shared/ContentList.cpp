@@ -1,6 +1,9 @@
 #include "ContentList.h"
 
 #include "Files.h"
+#include "Folders.h"
+
+const char InstallRecordName[] = "Installed.tbo";
 
 void ReadContentList(const std::string& path, const std::function<void(const std::string&)>& folder,
                      const std::function<void(const std::string&)>& file) {
@@ -17,4 +20,22 @@ void ReadContentList(const std::string& path, const std::function<void(const std
     }
   }
   list.Close();
+}
+
+void AppendInstallRecord(const std::string& folder, const std::vector<std::string>& lines) {
+  const std::string path = folder + "\\" + InstallRecordName;
+  rt::TextFile record = rt::FileExists(path) ? rt::TextFile::Append(path) : rt::TextFile::Rewrite(path);
+  for (const std::string& line : lines) record.WriteLine(line);
+  record.Close();
+}
+
+std::vector<std::string> ReadInstallRecord(const std::string& path) {
+  std::vector<std::string> lines;
+  rt::TextFile record = rt::TextFile::OpenRead(path);
+  while (!record.Eof()) {
+    std::string line = record.ReadLine();
+    if (!line.empty()) lines.push_back(std::move(line));
+  }
+  record.Close();
+  return lines;
 }

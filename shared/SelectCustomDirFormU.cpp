@@ -2,6 +2,9 @@
 
 #include <windows.h>
 
+#include <exception>
+#include <vector>
+
 #include "ContentList.h"
 #include "Dialogs.h"
 #include "Folders.h"
@@ -141,21 +144,48 @@ bool TSelectCustomDirForm::Install_Files() {
       std::string f = Dir_Edit.Text();
       if (!f.empty() && f.back() == '\\') f.pop_back();
       if (!AppDir.empty()) rt::SetCurrentDir(AppDir);
-      track(rt::CopyNewFile("Velmor.exe", f + "\\Velmor.exe"));
-      const uint32_t attributes = rt::GetAttributes(f + "\\Velmor.exe");
-      rt::SetAttributes(f + "\\Velmor.exe", attributes & ~rt::kAttrReadOnly);
-      track(rt::CreateDir(f + "\\Content"));
-      track(rt::CreateDir(f + "\\Data"));
-      for (const char* name : {"VelmorI.tbo", "VelmorDat.tbo", "VelmorEC.tbo", "VelmorSrt.tbo"})
-        track(rt::CopyNewFile(std::string("Data\\") + name, f + "\\Data\\" + name));
-      if (rt::FileExists("Content\\fil.tbo")) {
-        ReadContentList(
-            "content\\fil.tbo", [&](const std::string& folder) { track(rt::CreateDir(f + "\\Content\\" + folder)); },
-            [&](const std::string& file) { track(rt::CopyNewFile("content\\" + file, f + "\\content\\" + file)); });
-        // The installed copy keeps its content list: the uninstall reads there what was installed.
-        if (!rt::FileExists(f + "\\content\\fil.tbo"))
-          track(rt::CopyNewFile("content\\fil.tbo", f + "\\content\\fil.tbo"));
+      // What this installation writes, relative to f, for the install record: the uninstall
+      // removes only that, so a file or folder of the user's that was there already stays.
+      std::vector<std::string> written;
+      auto copy = [&](const std::string& from, const std::string& to) {
+        const bool ok = rt::CopyNewFile(from, f + "\\" + to);
+        if (ok) written.push_back(to);
+        track(ok);
+      };
+      auto createDir = [&](const std::string& dir) {  // dir ends in "\"
+        const bool ok = rt::CreateDir(f + "\\" + dir.substr(0, dir.size() - 1));
+        if (ok) written.push_back(dir);
+        track(ok);
+      };
+      std::exception_ptr stop;
+      try {
+        copy("Velmor.exe", "Velmor.exe");
+        const uint32_t attributes = rt::GetAttributes(f + "\\Velmor.exe");
+        rt::SetAttributes(f + "\\Velmor.exe", attributes & ~rt::kAttrReadOnly);
+        createDir("Content\\");
+        createDir("Data\\");
+        for (const char* name : {"VelmorI.tbo", "VelmorDat.tbo", "VelmorEC.tbo", "VelmorSrt.tbo"})
+          copy(std::string("Data\\") + name, std::string("Data\\") + name);
+        if (rt::FileExists("Content\\fil.tbo")) {
+          ReadContentList(
+              "content\\fil.tbo", [&](const std::string& folder) { createDir("Content\\" + folder); },
+              [&](const std::string& file) { copy("content\\" + file, "Content\\" + file); });
+          // The installed copy keeps its content list: the uninstall of an installation without
+          // a record reads there what was installed.
+          if (!rt::FileExists(f + "\\Content\\fil.tbo")) copy("content\\fil.tbo", "Content\\fil.tbo");
+        }
+      } catch (...) {
+        stop = std::current_exception();
       }
+      // What was copied before an error stays, and so does its record.
+      if (!written.empty()) {
+        try {
+          AppendInstallRecord(f, written);
+        } catch (...) {
+          track(false);
+        }
+      }
+      if (stop) std::rethrow_exception(stop);
       CreateDesktopShortcut(f + "\\Velmor.exe", "", f, "Velmoria.lnk");
     }
     if (!problems)

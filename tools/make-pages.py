@@ -2,13 +2,34 @@
 """Writes the text of the disc's nine presentation pages, forms/content/dorvN.rtf, and the
 dictionary's about text, forms/content/copyright.rtf: our own text about the publisher's
 (invented) titles, in Greek, as RTF in code page 1253 (\\ansicpg1253, fonts with \\fcharset161,
-characters above 127 as \\'xx). Run by hand; the files are committed."""
-import os, sys
+characters above 127 as \\'xx). What page 1 says of the dictionary on the disc is taken from
+the sources, so that it holds for every disc: the entry counts of the built-in data
+(dictionary/core/MainData.h, the sizes the producer fills the index to); and page 9 gives the
+publisher's addresses as the about box shows them (dictionary/CopyrightFormU.h). Run by hand;
+the files are committed."""
+import os, re, sys
+
+top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+
+def source_value(path, pattern):
+    with open(os.path.join(top, path), encoding="utf-8") as f:
+        match = re.search(pattern, f.read())
+    if not match: raise ValueError("%s: no %s" % (path, pattern))
+    return match.group(1)
+
+def greek_number(n):  # 50929 -> 50.929
+    return "{:,}".format(n).replace(",", ".")
+
+english_entries = int(source_value("dictionary/core/MainData.h", r"EnglishEntryCount = (\d+);"))
+greek_entries = int(source_value("dictionary/core/MainData.h", r"GreekEntryCount = (\d+);"))
+web_address = source_value("dictionary/CopyrightFormU.h", r'PublisherWebAddress\[\] = "([^"]+)"')
+mail_address = source_value("dictionary/CopyrightFormU.h", r'PublisherMailAddress\[\] = "([^"]+)"')
 
 pages = [
     ("Λεξικό Velmoria", "Ελληνοαγγλικό και Αγγλοελληνικό Λεξικό",
      ["Το Velmoria είναι το ηλεκτρονικό λεξικό των Εκδόσεων Dorvaki για τον υπολογιστή σας. "
-      "Με περισσότερα από εξήντα χιλιάδες λήμματα σε κάθε γλώσσα, δίνει τη μετάφραση τη στιγμή που πληκτρολογείτε.",
+      "Με %s αγγλικά και %s ελληνικά λήμματα, δίνει τη μετάφραση τη στιγμή που πληκτρολογείτε."
+      % (greek_number(english_entries), greek_number(greek_entries)),
       "Μεταφράζει ακόμη και το κείμενο που αντιγράφετε από οποιοδήποτε άλλο πρόγραμμα."],
      ["Αναζήτηση καθώς πληκτρολογείτε", "Λήμματα δικά σας και σημειώσεις", "Εκτύπωση και αντιγραφή"]),
     ("Γραμματική Νεοελληνική", "Θεωρία και ασκήσεις",
@@ -41,7 +62,7 @@ pages = [
     ("Επικοινωνία", "Εκδόσεις Dorvaki",
      ["Για πληροφορίες, παραγγελίες και τεχνική υποστήριξη επικοινωνήστε μαζί μας. "
       "Θα χαρούμε να ακούσουμε τη γνώμη σας για τα βιβλία και τα προγράμματά μας."],
-     ["Τηλέφωνο: 210 000 0000", "Ηλεκτρονικό ταχυδρομείο: info@dorvaki.example", "Ιστοσελίδα: www.dorvaki.example"]),
+     ["Τηλέφωνο: 210 000 0000", "Ηλεκτρονικό ταχυδρομείο: " + mail_address, "Ιστοσελίδα: " + web_address]),
 ]
 
 def esc(text):
@@ -55,7 +76,7 @@ def esc(text):
         else: out.append(chr(c))
     return "".join(out)
 
-outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "forms", "content")
+outdir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(top, "forms", "content")
 for n, (title, subtitle, paras, bullets) in enumerate(pages, 1):
     lines = [
         r"{\rtf1\ansi\ansicpg1253\deff0",

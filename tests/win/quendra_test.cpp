@@ -5,16 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "Application.h"
 #include "ConfirmUninstallFormU.h"
+#include "CopyrightFormU.h"
 #include "Dialogs.h"
 #include "EntryFormU.h"
 #include "Fixtures.h"
 #include "Program.h"
 #include "Folders.h"
+#include "MainData.h"
 #include "Params.h"
 #include "Picture.h"
 #include "Scratch.h"
@@ -198,6 +204,72 @@ TEST_F(Quendra, PagesSwitchAndTheTextBoxOpensToItsFinalBounds) {
   f.Hide();
 }
 
+// The numbers a text gives, as it writes them ("50.929"), in their order.
+std::vector<std::string> Figures(const std::string& text) {
+  std::vector<std::string> out;
+  for (size_t i = 0; i < text.size();) {
+    if (!isdigit(static_cast<unsigned char>(text[i]))) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && (isdigit(static_cast<unsigned char>(text[end])) ||
+                                 (text[end] == '.' && end + 1 < text.size() && isdigit(static_cast<unsigned char>(text[end + 1])))))
+      ++end;
+    out.push_back(text.substr(i, end - i));
+    i = end;
+  }
+  return out;
+}
+
+// A count as a Greek text writes it, with a full stop between the thousands: 50929 as "50.929".
+std::string Thousands(int32_t n) {
+  std::string digits = std::to_string(n);
+  for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<size_t>(at), ".");
+  return digits;
+}
+
+// The mail and web addresses a text gives, in their order.
+std::vector<std::string> Addresses(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream words(text);
+  for (std::string w; words >> w;) {
+    while (!w.empty() && (w.back() == '.' || w.back() == ',')) w.pop_back();
+    if (w.find('@') != std::string::npos || w.rfind("www.", 0) == 0 || w.find("://") != std::string::npos)
+      out.push_back(w);
+  }
+  return out;
+}
+
+// The presentation of the sample disc as its window shows it: the figures of page 1 are the
+// entry counts of the disc's own data, in words none, and page 9 gives the addresses that the
+// dictionary's about box shows, and no others.
+TEST_F(Quendra, ThePagesOfTheSampleDiscAreTrueOfIt) {
+  SupplementList supplements;
+  IndexSources disc;
+  disc.BuiltIn = std::string(SAMPLE_DISC) + "\\Data\\VelmorI.tbo";
+  LoadIndexesFrom(disc, supplements);
+  auto count = [](const std::vector<IndexRecord>& index) {
+    int32_t n = 0;
+    while (n + 1 < IndexSlots && index[static_cast<size_t>(n) + 1].Number != 0) ++n;
+    return n;
+  };
+  const int32_t english = count(EnglishIndex), greek = count(GreekIndex);
+  ASSERT_GT(english, 0);
+  rt::SetCurrentDir(SAMPLE_DISC);
+  ui::SetParamsForTests({std::string(SAMPLE_DISC) + "\\"});
+  TEntryForm f;
+  f.ShowForm();
+  ASSERT_EQ(CurrentPage, 1);
+  const std::string first = f.PresRTF.PlainText();
+  EXPECT_EQ(Figures(first), (std::vector<std::string>{Thousands(english), Thousands(greek)})) << first;
+  EXPECT_EQ(first.find("χιλιάδ"), std::string::npos) << first;
+  Click(f, f.MenuImage9);
+  ASSERT_EQ(CurrentPage, 9);
+  EXPECT_EQ(Addresses(f.PresRTF.PlainText()), (std::vector<std::string>{PublisherMailAddress, PublisherWebAddress}));
+  f.Hide();
+}
+
 TEST_F(Quendra, MissingPresentationFilesLeaveEmptyPages) {
   Scratch s("nopages");
   rt::SetCurrentDir(s.Dir());
@@ -277,7 +349,9 @@ class QuendraSetup : public Quendra {
   // (the "Ναι" button) or Esc.
   void Uninstall(const std::string& appDir, bool yes, std::vector<std::string>* memoLines = nullptr) {
     ui::SetParamsForTests({appDir});
-    if (appDir.size() > 1) rt::SetCurrentDir(appDir);
+    // The dictionary's folder is current when it starts the program (a relative one the caller
+    // makes current itself).
+    if (appDir.size() > 1 && appDir[1] == ':') rt::SetCurrentDir(appDir);
     TEntryForm f;
     f.ShowForm();
     AnswerDialogs([&](ui::Form* form) {
@@ -294,6 +368,15 @@ class QuendraSetup : public Quendra {
     Click(f, f.InstallImage);  // the icon runs the offered command
     f.Hide();
     rt::SetCurrentDir(before_);
+  }
+  // The uninstall confirmed: no message, the program asked to end; true once the batch file has
+  // run to its end and removed itself.
+  bool UninstallConfirmed(const std::string& appDir) {
+    Uninstall(appDir, true);
+    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(ui::Application::Get().Terminated());
+    ui::Application::Get().ClearTerminated();
+    return WaitForBatch();
   }
   // Waits (bounded) for the batch file to remove itself.
   static bool WaitForBatch() {
@@ -386,12 +469,8 @@ TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
     Program dictionary(target + "\\Velmor.exe", title == "Velmoria" ? "" : title, target);
     ASSERT_NE(dictionary.WaitForWindowTitled(title), nullptr);
 
-    Uninstall(target + "\\", true);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(ui::Application::Get().Terminated());
-    ui::Application::Get().ClearTerminated();
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
     EXPECT_TRUE(dictionary.Ended(10000));
-    ASSERT_TRUE(WaitForBatch());
     EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
     EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
     EXPECT_EQ(ReadAll(ini_), target + "\\Data\r\n");  // the ini file stays
@@ -400,23 +479,34 @@ TEST_F(QuendraSetup, UninstallRemovesTheInstallationAndEndsTheDictionary) {
 }
 
 // The uninstall removes everything the installation wrote, and nothing else: the user's own files
-// in the installation's folders stay, with the folders that hold them. Files from a real disc
-// are read-only.
+// in the installation's folders stay, with the folders that hold them, and so do those around
+// it. An installation keeps a record of what it wrote; one without (as older setups left it) is
+// removed by its content list. Files from a real disc are read-only.
 TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
   struct Case {
     const char* name;
+    bool record;                      // the installation keeps its record
     bool readOnlyDisc;
     std::vector<std::string> before;  // the user's files in the folder before the installation
     std::vector<std::string> after;   // and after it
     std::vector<std::string> left;    // what the uninstall leaves; nothing: the folder is gone
   };
   const Case cases[] = {
-      {"plain", false, {}, {}, {}},
-      {"readonly", true, {}, {}, {}},
-      {"content", false, {"Content\\Thesis\\thesis.doc"}, {}, {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
-      {"subfolder", true, {}, {"Content\\Sub\\Έγγραφα\\δικό μου.txt"},
+      {"plain", true, false, {}, {}, {}},
+      {"plain, no record", false, false, {}, {}, {}},
+      {"readonly", true, true, {}, {}, {}},
+      {"readonly, no record", false, true, {}, {}, {}},
+      // Files of the user's under names the installation writes: it refuses to overwrite them, and
+      // the uninstall leaves them, with the user's folder Content\Sub; only the folder
+      // Content\Sub\Έγγραφα was the installation's.
+      {"installed names", true, true, {"Content\\a.txt", "Content\\Sub\\b.txt", "Data\\δικό μου.txt"}, {},
+       {"Content\\", "Content\\Sub\\", "Content\\Sub\\b.txt", "Content\\a.txt", "Data\\", "Data\\δικό μου.txt"}},
+      {"content", true, false, {"Content\\Thesis\\thesis.doc"}, {}, {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
+      {"content, no record", false, false, {"Content\\Thesis\\thesis.doc"}, {},
+       {"Content\\", "Content\\Thesis\\", "Content\\Thesis\\thesis.doc"}},
+      {"subfolder", true, true, {}, {"Content\\Sub\\Έγγραφα\\δικό μου.txt"},
        {"Content\\", "Content\\Sub\\", "Content\\Sub\\Έγγραφα\\", "Content\\Sub\\Έγγραφα\\δικό μου.txt"}},
-      {"data", true, {}, {"Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"},
+      {"data, no record", false, true, {}, {"Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"},
        {"Data\\", "Data\\VelmorC.tbo", "Data\\VelmorIC.tbo", "Data\\notes.txt"}},
   };
   for (const Case& c : cases) {
@@ -427,7 +517,8 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     if (c.readOnlyDisc)
       for (const std::string& f : ListTree(s.Path("disc")))
         if (f.back() != '\\') rt::SetAttributes(s.Path("disc\\" + f), rt::kAttrReadOnly);
-    const std::string target = s.Path("Velmoria");
+    const std::string target = s.Path("Χρήστης\\Velmoria");
+    const Canaries canaries(target);
     auto writeOwn = [&](const std::vector<std::string>& own) {
       for (const std::string& f : own) {
         rt::ForceDirectories(target + "\\" + f.substr(0, f.find_last_of('\\')));
@@ -439,19 +530,18 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     ASSERT_TRUE(rt::FileExists(target + "\\Content\\Sub\\Έγγραφα\\σημείωση.txt"));
     EXPECT_EQ((rt::GetAttributes(target + "\\Data\\VelmorI.tbo") & rt::kAttrReadOnly) != 0, c.readOnlyDisc);
     writeOwn(c.after);
-    // With nothing of the user's there, the whole tree goes.
-    const bool clean = c.before.empty() && c.after.empty();
+    if (!c.record) {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+    }
+    // Without a record, and with nothing of the user's there, the whole tree goes.
+    const bool wholeTree = !c.record && c.before.empty() && c.after.empty();
     const std::vector<BatchCommand> plan = PlanUninstall(target, GetDesktopDir()).commands;
     ASSERT_FALSE(plan.empty());
-    EXPECT_EQ(plan[0], kWaitForTheProgramsToEnd);
+    EXPECT_EQ(plan[0], WaitForTheProgramsToEnd());
     EXPECT_EQ(std::vector<BatchCommand>(plan.begin() + 1, plan.end()) == WholeTreeCommands(target, GetDesktopDir()),
-              clean);
+              wholeTree);
 
-    Uninstall(target + "\\", true);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(ui::Application::Get().Terminated());
-    ui::Application::Get().ClearTerminated();
-    ASSERT_TRUE(WaitForBatch());
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
     if (c.left.empty()) {
       EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
     } else {
@@ -459,6 +549,170 @@ TEST_F(QuendraSetup, UninstallRemovesWhatTheInstallationWroteAndNothingElse) {
     }
     for (const std::string& f : c.before) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
     for (const std::string& f : c.after) EXPECT_EQ(ReadAll(target + "\\" + f), "the user's " + f);
+    EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
+  }
+}
+
+// Started with a relative folder (the dictionary's folder given as ".\\", or a name below the
+// current folder), the uninstall removes that folder, and nothing of the same names on the
+// desktop, where the batch file runs.
+TEST_F(QuendraSetup, ARelativeFolderIsTheOneBelowTheCurrentFolder) {
+  struct Case {
+    const char* appDir;
+    const char* current;  // relative to the installation's parent
+    bool record;
+  };
+  for (const Case c : {Case{".\\", "Velmoria", true}, Case{".\\", "Velmoria", false}, Case{"Velmoria\\", ".", false},
+                       Case{".\\Velmoria/", ".", true}}) {
+    SCOPED_TRACE(std::string(c.appDir) + (c.record ? ", record" : ", no record"));
+    ScratchOnC s("relative");
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+    const std::string parent = s.Path("Χρήστης"), target = parent + "\\Velmoria";
+    const Canaries canaries(target);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    if (!c.record) {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+    }
+    rt::SetCurrentDir(parent + "\\" + c.current);
+    EXPECT_EQ(InstallationFolder(c.appDir), target);
+    ASSERT_TRUE(UninstallConfirmed(c.appDir));
+    EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+    EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
+  }
+}
+
+// The installation folder: the argument less its last character, absolute.
+TEST(UninstallBatch, TheInstallationFolderIsTheArgumentLessItsLastCharacter) {
+  for (const auto& [appDir, d] : std::vector<std::pair<std::string, std::string>>{
+           {"C:\\Program Files\\Velmoria\\", "C:\\Program Files\\Velmoria"},
+           {"C:\\Velmoria", "C:\\Velmori"},
+           {"E:\\", "E:"},
+           {"C:/Velmoria/", "C:\\Velmoria"},
+           {"\\", ""},
+           {"", ""}})
+    EXPECT_EQ(InstallationFolder(appDir), d) << appDir;
+}
+
+// The user's own batch files named after the batch file's programs.
+const char* const kOwnPrograms[] = {"ping.bat", "ping.cmd", "deltree.bat"};
+struct OwnProgramsOnTheDesktop {
+  ~OwnProgramsOnTheDesktop() {
+    for (const char* name : kOwnPrograms) DeleteDesktopFile(name);
+  }
+};
+
+// Batch files of the user's named after the batch file's programs, in its working folder (the
+// desktop), take nothing over: every program it starts is named by its full path, and the
+// uninstall runs to its end, in both forms (the whole tree's, without a record, starts deltree).
+TEST_F(QuendraSetup, BatchFilesNamedAfterItsProgramsTakeNothingOver) {
+  const std::string desk = GetDesktopDir();
+  const OwnProgramsOnTheDesktop removedAfterwards;
+  for (const bool record : {true, false}) {
+    SCOPED_TRACE(record ? "record" : "no record");
+    ScratchOnC s(record ? "own_programs_record" : "own_programs");
+    const std::string marker = s.Path("taken over.txt");
+    for (const char* name : kOwnPrograms) WriteAll(desk + "\\" + name, "@echo taken over>\"" + marker + "\"\r\n");
+    MakeFixtureDisc(s.Path("disc"), {"a.txt"}, {"a.txt"});
+    const std::string target = s.Path("Velmoria");
+    InstallThroughTheWindow(s.Path("disc"), target);
+    if (!record) {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+    }
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
+    EXPECT_FALSE(rt::DirectoryExists(target)) << testing::PrintToString(ListTree(target));
+    EXPECT_FALSE(rt::FileExists(marker));
+  }
+}
+
+// The path as Windows resolves it ("." and ".." taken out, both separators as "\\").
+std::string Resolved(const std::string& path) {
+  wchar_t full[MAX_PATH * 2] = {};
+  GetFullPathNameW(rt::Widen(path).c_str(), MAX_PATH * 2, full, nullptr);
+  return rt::Narrow(full);
+}
+
+// True when path, resolved, is the folder dir or lies below it.
+bool Within(const std::string& path, const std::string& dir) {
+  const std::string full = Resolved(path);
+  return full == dir || full.rfind(dir + "\\", 0) == 0;
+}
+
+// A record, or the content list of an installation without one, that names what lies outside the
+// installation: climbing out with either separator, from the drive's root, or by a drive. The
+// batch file names none of it, the uninstall changes none of it (not even a read-only bit), and it
+// removes the installation all the same.
+TEST_F(QuendraSetup, TheUninstallNamesNothingOutsideTheInstallation) {
+  for (const bool record : {true, false}) {
+    SCOPED_TRACE(record ? "record" : "content list");
+    ScratchOnC s(record ? "outside_record" : "outside_list");
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+    const std::string parent = s.Path("Χρήστης"), target = parent + "\\Velmoria";
+    const Canaries canaries(target);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");  // the listed form without a record
+    const std::string byDrive = parent + "\\Sibling\\Content\\Velmor.htm";
+    std::string fromRoot = (parent + "\\Sibling\\Data\\VelmorI.tbo").substr(2);
+    std::replace(fromRoot.begin(), fromRoot.end(), '\\', '/');
+    const std::string outside = "\r\n" + byDrive + "\r\n" + fromRoot + "\r\n";
+    if (record) {
+      WriteAll(target + "\\Installed.tbo", ReadAll(target + "\\Installed.tbo") +
+                                               "../beside.txt\r\nContent/../../beside.txt\r\nData/../../../above.txt" +
+                                               outside + "Content/x/../../../Empty\\\r\n../Empty\\\r\n");
+    } else {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+      // File lines first, while the prefix is empty.
+      WriteAll(target + "\\Content\\fil.tbo", "../../beside.txt\r\nSub/../../../beside.txt\r\n../../../above.txt" +
+                                                 outside + ReadAll(target + "\\Content\\fil.tbo") +
+                                                 "x/../../../Empty\\\r\n");
+    }
+    const std::string desk = GetDesktopDir();
+    const UninstallPlan plan = PlanUninstall(target, desk);
+    for (const BatchCommand& c : plan.commands) {
+      const bool named = !c.path.empty();
+      EXPECT_TRUE(!named || Within(c.path, target) || c.path == desk || c.path == desk + "\\uninst.bat")
+          << c.command << " " << c.path;
+    }
+    for (const std::string& f : plan.files) EXPECT_TRUE(Within(f, target)) << f;
+
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
+    EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo"}));
+    EXPECT_EQ(canaries.Damaged(), std::vector<std::string>{});
+  }
+}
+
+// A Content or Data folder that is itself a link (to another installation, say) counts as the
+// user's: the uninstall removes nothing through it and leaves the link, and the other
+// installation stays whole; the rest of the installation goes.
+TEST_F(QuendraSetup, TheUninstallRemovesNothingThroughALink) {
+  struct Case {
+    const char* linked;
+    const char* other;  // the installation's other folder
+    bool record;
+  };
+  for (const Case c : {Case{"Content", "Data", true}, Case{"Content", "Data", false}, Case{"Data", "Content", true},
+                       Case{"Data", "Content", false}}) {
+    SCOPED_TRACE(std::string(c.linked) + (c.record ? ", record" : ", no record"));
+    ScratchOnC s(std::string("link_") + c.linked + (c.record ? "_record" : ""));
+    MakeFixtureDisc(s.Path("disc"), {"a.txt", "Sub\\", "b.txt"}, {"a.txt", "Sub\\b.txt"});
+    const std::string other = s.Path("Άλλο\\Velmoria"), target = s.Path("Χρήστης\\Velmoria");
+    InstallThroughTheWindow(s.Path("disc"), other);
+    InstallThroughTheWindow(s.Path("disc"), target);
+    const std::vector<std::string> otherTree = ListTree(other);
+    const std::string link = target + "\\" + c.linked;
+    std::filesystem::remove_all(std::filesystem::path(rt::Widen(link)));
+    const FolderLink linked(link, other + "\\" + c.linked);
+    ASSERT_TRUE(linked.Made());
+    if (!c.record) {
+      ASSERT_TRUE(rt::RemoveFile(target + "\\Installed.tbo"));
+    }
+
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
+    EXPECT_EQ(ListTree(other), otherTree);
+    const uint32_t attributes = rt::GetAttributes(link);
+    EXPECT_TRUE(attributes != rt::kNoAttributes && (attributes & FILE_ATTRIBUTE_REPARSE_POINT));
+    EXPECT_FALSE(rt::FileExists(target + "\\Velmor.exe"));
+    EXPECT_FALSE(rt::DirectoryExists(target + "\\" + c.other));
+    EXPECT_FALSE(rt::FileExists(target + "\\Installed.tbo"));
   }
 }
 
@@ -474,11 +728,7 @@ TEST_F(QuendraSetup, AFolderTheConsoleCannotSpellIsRemovedByItsShortName) {
     InstallThroughTheWindow(s.Path("disc"), target);
     ASSERT_TRUE(rt::FileExists(target + "\\Content\\Έγγραφα\\σημείωση.txt"));
     WriteAll(target + "\\Data\\VelmorC.tbo", "the user's entries");  // the listed form too
-    Uninstall(target + "\\", true);
-    EXPECT_TRUE(messages.empty());
-    EXPECT_TRUE(ui::Application::Get().Terminated());
-    ui::Application::Get().ClearTerminated();
-    ASSERT_TRUE(WaitForBatch());
+    ASSERT_TRUE(UninstallConfirmed(target + "\\"));
     EXPECT_EQ(ListTree(target), (std::vector<std::string>{"Data\\", "Data\\VelmorC.tbo"}));
     EXPECT_FALSE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
   }
@@ -518,7 +768,7 @@ TEST(UninstallBatch, TheWholeTreeFormHasEighteenCommands) {
       {"Erase", d + "\\Data\\VelmorI.tbo"},  {"Erase", d + "\\Data\\VelmorSrt.tbo"}, {"rmdir /q", d + "\\Data"},
       {"Erase", d + "\\Velmor.exe"},          {"rmdir", d},                           {"cd", "C:\\Desk top"}};
   EXPECT_EQ(std::vector<BatchCommand>(c.begin(), c.begin() + 9), firstPass);
-  EXPECT_EQ(c[13], (BatchCommand{"deltree /y", d + "\\Content"}));
+  EXPECT_EQ(c[13], (BatchCommand{"/y", d + "\\Content", rt::WindowsDir(MAX_PATH) + "\\COMMAND\\DELTREE.EXE"}));
   EXPECT_EQ(c[15], (BatchCommand{"del", d + "\\Velmor.exe"}));
   EXPECT_EQ(c[17], (BatchCommand{"Erase", "C:\\Desk top\\uninst.bat"}));
   EXPECT_EQ(WholeTreeCommands("E:", "D")[7], (BatchCommand{"rmdir", "E:"}));
@@ -528,7 +778,15 @@ TEST(UninstallBatch, TheWholeTreeFormHasEighteenCommands) {
 TEST(UninstallBatch, LinesQuoteThePathAndDoublePercent) {
   EXPECT_EQ(BatchFileLines({{"rmdir /s /q", "C:\\Program Files\\Velmoria\\Content"}, {"rmdir", "C:\\100%\\%x%"}}),
             (std::vector<std::string>{"rmdir /s /q \"C:\\Program Files\\Velmoria\\Content\"", "rmdir \"C:\\100%%\\%%x%%\""}));
-  EXPECT_EQ(BatchFileLines({kWaitForTheProgramsToEnd}), std::vector<std::string>{"ping -n 3 127.0.0.1 >nul"});
+  // A program by its full path, in double quotes, before its arguments; one named alone is refused.
+  wchar_t system[MAX_PATH] = {};
+  ASSERT_GT(GetSystemDirectoryW(system, MAX_PATH), 0u);
+  EXPECT_EQ(BatchFileLines({WaitForTheProgramsToEnd()}),
+            std::vector<std::string>{"\"" + rt::Narrow(system) + "\\ping.exe\" -n 3 127.0.0.1 >nul"});
+  EXPECT_EQ(BatchFileLines({{"/y", "C:\\a b", "C:\\100%\\x.exe"}}),
+            std::vector<std::string>{"\"C:\\100%%\\x.exe\" /y \"C:\\a b\""});
+  for (const char* program : {"ping.exe", "\\ping.exe", "system32\\ping.exe"})
+    EXPECT_TRUE(BatchFileLines({{"-n 3 127.0.0.1 >nul", "", program}}).empty()) << program;
   for (const char* bad : {"C:\\a\"b", "C:\\a\nb", "C:\\a\rb"})
     EXPECT_TRUE(BatchFileLines({{"rmdir", "C:\\ok"}, {"rmdir", bad}}).empty()) << bad;
 }

@@ -97,8 +97,14 @@ TEST_F(SelectDir, InstallCopiesTheTreeAndCreatesTheShortcut) {
   const std::vector<std::string> expected = {
       "Content\\", "Content\\Empty\\", "Content\\Pages\\", "Content\\Pages\\Deep\\", "Content\\Pages\\Deep\\deep.txt",
       "Content\\Pages\\page.txt", "Content\\fil.tbo", "Content\\top.txt", "Data\\", "Data\\VelmorDat.tbo", "Data\\VelmorEC.tbo",
-      "Data\\VelmorI.tbo", "Data\\VelmorSrt.tbo", "Velmor.exe"};
+      "Data\\VelmorI.tbo", "Data\\VelmorSrt.tbo", "Installed.tbo", "Velmor.exe"};
   EXPECT_EQ(ListTree(target), expected);
+  // The record names what was written, in its order, whole paths relative to the folder.
+  const std::string record =
+      "Velmor.exe\r\nContent\\\r\nData\\\r\nData\\VelmorI.tbo\r\nData\\VelmorDat.tbo\r\nData\\VelmorEC.tbo\r\n"
+      "Data\\VelmorSrt.tbo\r\nContent\\top.txt\r\nContent\\Pages\\\r\nContent\\Pages\\page.txt\r\n"
+      "Content\\Pages\\Deep\\\r\nContent\\Pages\\Deep\\deep.txt\r\nContent\\Empty\\\r\nContent\\fil.tbo\r\n";
+  EXPECT_EQ(ReadAll(target + "\\Installed.tbo"), record);
   EXPECT_EQ(ReadAll(target + "\\Content\\Pages\\Deep\\deep.txt"), "Pages\\Deep\\deep.txt");
   EXPECT_EQ(ReadAll(target + "\\Data\\VelmorI.tbo"), "built-in VelmorI.tbo");
   // Only the program file loses its read-only bit; the disc keeps its own.
@@ -109,9 +115,11 @@ TEST_F(SelectDir, InstallCopiesTheTreeAndCreatesTheShortcut) {
   EXPECT_EQ(link.workingDir, target);
   EXPECT_EQ(link.arguments, "");
 
-  // A second installation into the same folder copies nothing and reports problems.
+  // A second installation into the same folder copies only what is missing, overwrites nothing,
+  // reports problems and adds what it wrote to the record.
   WriteAll(target + "\\Data\\VelmorI.tbo", "changed by the user");
   WriteAll(target + "\\Content\\top.txt", "changed too");
+  rt::RemoveFile(target + "\\Content\\Pages\\page.txt");
   rt::SetAttributes(target + "\\Velmor.exe", rt::kAttrReadOnly);
   DeleteDesktopFile("Velmoria.lnk");
   TSelectCustomDirForm again;
@@ -120,6 +128,7 @@ TEST_F(SelectDir, InstallCopiesTheTreeAndCreatesTheShortcut) {
   EXPECT_EQ(ReadAll(target + "\\Data\\VelmorI.tbo"), "changed by the user");
   EXPECT_EQ(ReadAll(target + "\\Content\\top.txt"), "changed too");
   EXPECT_EQ(ListTree(target), expected);
+  EXPECT_EQ(ReadAll(target + "\\Installed.tbo"), record + "Content\\Pages\\page.txt\r\n");
   EXPECT_FALSE(rt::GetAttributes(target + "\\Velmor.exe") & rt::kAttrReadOnly);
   EXPECT_TRUE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));  // the shortcut is rewritten
   rt::SetAttributes(target + "\\Velmor.exe", 0);
@@ -136,8 +145,12 @@ TEST_F(SelectDir, ABlankLineAndMissingSourcesAreProblemsButTheRestIsInstalled) {
   EXPECT_EQ(messages, std::vector<std::string>{kProblems});
   const std::vector<std::string> expected = {"Content\\", "Content\\Only\\", "Content\\Only\\here.txt", "Content\\fil.tbo", "Data\\",
                                              "Data\\VelmorDat.tbo", "Data\\VelmorI.tbo", "Data\\VelmorSrt.tbo",
-                                             "Velmor.exe"};
+                                             "Installed.tbo", "Velmor.exe"};
   EXPECT_EQ(ListTree(target), expected);
+  // What failed is not in the record.
+  EXPECT_EQ(ReadAll(target + "\\Installed.tbo"),
+            "Velmor.exe\r\nContent\\\r\nData\\\r\nData\\VelmorI.tbo\r\nData\\VelmorDat.tbo\r\nData\\VelmorSrt.tbo\r\n"
+            "Content\\Only\\\r\nContent\\Only\\here.txt\r\nContent\\fil.tbo\r\n");
   EXPECT_TRUE(rt::FileExists(GetDesktopDir() + "\\Velmoria.lnk"));
   rt::SetAttributes(target + "\\Velmor.exe", 0);
 }
