@@ -277,9 +277,45 @@ void TMainLex::Lang_ButtonClick(ui::Control&) {
 void ClearEntryDisplay() {
   TMainLex& f = *MainLex;
   f.Entry_Label.SetText("");
-  f.Entries_List.Clear();
-  f.EntryIndexes.clear();
+  f.ClearListing();
   // An empty pane stays as it is: every change of the text costs a scroll bar update.
   if (GetWindowTextLengthW(f.Description_Text.Handle()) != 0) f.Description_Text.SetText("");
   f.UserEntries.NoEntry();
+}
+
+// --- the concerns' view of the window ------------------------------------------------------------
+
+MainConcern::MainConcern(TMainLex& form) : form_(form), view_(form) {}
+
+void TMainLex::ShowListing(EntryListing listing) {
+  Entries_List.SetItems(listing.Items);
+  EntryIndexes = std::move(listing.Positions);
+}
+
+void TMainLex::ClearListing() {
+  Entries_List.Clear();
+  EntryIndexes.clear();
+}
+
+void TMainLex::RemoveListedEntry(int item, Language language) {
+  Entries_List.Delete(item);
+  EntryIndexes.erase(EntryIndexes.begin() + item);
+  for (size_t i = static_cast<size_t>(item); i < EntryIndexes.size(); ++i)
+    if ((IsGreekWord(Entries_List.Item(static_cast<int>(i))) ? Language::Greek : Language::English) == language)
+      --EntryIndexes[i];
+}
+
+void TMainLex::SetSearchTextQuietly(const std::string& text) {
+  FlagOn suppress(SuppressTextChange);
+  Entry_Text.SetText(text);
+}
+
+bool TMainLex::EntryAt(int item, Language& language, IndexRecord& record) const {
+  if (item < 0 || static_cast<size_t>(item) >= EntryIndexes.size()) return false;
+  language = ::IsGreekWord(Entries_List.Item(item)) ? Language::Greek : Language::English;
+  const std::vector<IndexRecord>& index = IndexOf(language);
+  const int32_t position = EntryIndexes[static_cast<size_t>(item)];
+  if (position < 0 || static_cast<size_t>(position) >= index.size()) return false;
+  record = index[static_cast<size_t>(position)];
+  return true;
 }

@@ -2,8 +2,10 @@
 // the entry list's fills and the entry display), and the unit's variables. The window owns one
 // member per further concern, each in a unit of its own: the toolbar, the history, the user
 // entries, the full-text search, the clipboard, printing and the links; its published handlers
-// forward to them. The work itself is done by the plain routines of MainData, ListScans and
-// EntryDisplay; the methods here read the controls, call them and show the result.
+// forward to them. A concern reaches the published controls, and the window's own state only
+// through the narrow view of MainConcern.h, which the window implements. The work itself is done
+// by the plain routines of MainData, ListScans and EntryDisplay; the methods here read the
+// controls, call them and show the result.
 #pragma once
 #include <windows.h>
 
@@ -20,6 +22,7 @@
 #include "Label.h"
 #include "ListBox.h"
 #include "MainClipboard.h"
+#include "MainConcern.h"
 #include "MainData.h"
 #include "MainFullText.h"
 #include "MainHistory.h"
@@ -43,7 +46,7 @@ extern const std::string CategoryFilter;
 // Empties the entry display: headword, list, its lines, text; the Modify and Delete items off.
 void ClearEntryDisplay();
 
-class TMainLex : public ui::Form {
+class TMainLex : public ui::Form, public MainView {
  public:
   TMainLex();
   ~TMainLex() override;
@@ -141,28 +144,34 @@ class TMainLex : public ui::Form {
   MainLinks Links{*this};
 
   // The steps that the window's commands share.
-  void FillEntriesList(FillMode mode, int32_t position, const std::string& category, bool userEntries);
+  void FillEntriesList(FillMode mode, int32_t position, const std::string& category, bool userEntries) override;
   void ShowEntry(int32_t i);
   void HighlightToolButton(int n) { Toolbar.Highlight(n); }
   bool IsGreekWord(const std::string& word);
-  void SetLanguage(Language language);
-  void DetectInputLanguage();
+  void SetLanguage(Language language) override;
+  void DetectInputLanguage() override;
+
+  // The window's side of its concerns' view (MainConcern.h).
+  void ShowListing(EntryListing listing) override;
+  void ClearListing() override;
+  void RemoveListedEntry(int item, Language language) override;
+  void SetSearchTextQuietly(const std::string& text) override;
+  bool EntryAt(int item, Language& language, IndexRecord& record) const override;
+  HistoryItem LastShown() const override { return {LastShownText, LastShownIndex}; }
+  ui::CursorGuard Hourglass() const override { return ui::CursorGuard(ui::Cursor::HourGlass, SavedCursor); }
+  void RestoreCursor() const override { ui::Screen::SetCursor(SavedCursor); }
+  SupplementList& IndexSupplements() override { return Supplements; }
 
   // The window's state as its commands and its tests read it.
   const std::vector<int32_t>& EntryPositions() const { return EntryIndexes; }
   const SupplementList& SupplementLines() const { return Supplements; }
-  Language CurrentLanguage() const { return InputLanguage; }
+  Language CurrentLanguage() const override { return InputLanguage; }
   const History& BackHistory() const { return Navigation.Back(); }
   const History& ForwardHistory() const { return Navigation.Forward(); }
   bool AutoTranslating() const { return AutoTranslateOn == 1; }
   const std::string& LastEntered() const { return FocusedControl; }
 
  private:
-  friend void ClearEntryDisplay();
-  friend class MainHistory;
-  friend class MainLinks;
-  friend class MainFullText;
-  friend class MainUserEntries;
   void FindKeyboardLayouts();
   void ActivateLanguageLayout();
   void LocateUserFiles();

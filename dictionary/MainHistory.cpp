@@ -1,6 +1,5 @@
 #include "MainHistory.h"
 
-#include "Guards.h"
 #include "Main.h"
 
 namespace {
@@ -58,13 +57,10 @@ void MainHistory::ShowMenus() {
 
 bool MainHistory::GoTo(const HistoryItem& item) {
   recordedLast_ = false;
-  {
-    FlagOn suppress(form_.SuppressTextChange);
-    form_.Entry_Text.SetText(item.Caption);
-  }
+  view_.SetSearchTextQuietly(item.Caption);
   // The caption's language chooses the index, as it did when the entry was recorded.
-  form_.SetLanguage(LanguageOf(item.Caption));
-  form_.FillEntriesList(FillMode::Specific, item.Tag, CategoryFilter, false);
+  view_.SetLanguage(LanguageOf(item.Caption));
+  view_.FillEntriesList(FillMode::Specific, item.Tag, CategoryFilter, false);
   return recordedLast_;
 }
 
@@ -73,7 +69,7 @@ void MainHistory::StepBack() {
   {
     Step step(stepping_);
     const HistoryItem target = back_.Front();
-    const HistoryItem left{form_.LastShownText, form_.LastShownIndex};
+    const HistoryItem left = view_.LastShown();
     const bool recorded = GoTo(target);
     if (recorded) {
       // The record of the entry left moves to the front of the forward history.
@@ -102,7 +98,7 @@ void MainHistory::StepForward() {
 void MainHistory::GoBackTo(const HistoryItem& target) {
   {
     Step step(stepping_);
-    const HistoryItem left{form_.LastShownText, form_.LastShownIndex};
+    const HistoryItem left = view_.LastShown();
     const bool recorded = GoTo(target);
     // The chosen item goes, unless the display's record replaced it (the same position): then
     // the new record in front must stay.

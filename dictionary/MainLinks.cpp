@@ -54,7 +54,7 @@ void MainLinks::ShowAbbreviations() {
   std::unique_ptr<TShortCutsForm> table;
   Finally last([&] {
     table.reset();
-    ui::Screen::SetCursor(form_.SavedCursor);
+    view_.RestoreCursor();
     form_.Entry_Text.SetFocus();
   });
   table = std::make_unique<TShortCutsForm>();

@@ -117,24 +117,18 @@ void MainUserEntries::Insert() {
     EntryEditMode = "INSERT";
     if (!PrepareCustomFiles()) return;
     if (RunEditor()) {
-      ui::CursorGuard hourglass(ui::Cursor::HourGlass, form_.SavedCursor);
+      const ui::CursorGuard hourglass = view_.Hourglass();
       InsertCustomEntry();
-      LoadIndexes(form_.Supplements);
+      LoadIndexes(view_.IndexSupplements());
     }
   } catch (...) {
   }
-  ui::Screen::SetCursor(form_.SavedCursor);
+  view_.RestoreCursor();
 }
 
 bool MainUserEntries::SelectedRecord(int32_t& item, Language& language, IndexRecord& record) {
   item = form_.Entries_List.ItemIndex();
-  if (item < 0 || static_cast<size_t>(item) >= form_.EntryIndexes.size()) return false;
-  language = form_.IsGreekWord(form_.Entries_List.Item(item)) ? Language::Greek : Language::English;
-  const std::vector<IndexRecord>& index = IndexOf(language);
-  const int32_t position = form_.EntryIndexes[static_cast<size_t>(item)];
-  if (position < 0 || static_cast<size_t>(position) >= index.size()) return false;
-  record = index[static_cast<size_t>(position)];
-  return true;
+  return view_.EntryAt(item, language, record);
 }
 
 void MainUserEntries::Modify() {
@@ -168,24 +162,24 @@ void MainUserEntries::Modify() {
         EditDescription = std::string(cp1253::TrimLeft(std::string_view(shown).substr(at + kMarkerRoom)));
     }
     if (RunEditor()) {
-      ui::CursorGuard hourglass(ui::Cursor::HourGlass, form_.SavedCursor);
+      const ui::CursorGuard hourglass = view_.Hourglass();
       SaveEditedEntry();
-      LoadIndexes(form_.Supplements);
+      LoadIndexes(view_.IndexSupplements());
     }
   } catch (...) {
   }
-  ui::Screen::SetCursor(form_.SavedCursor);
+  view_.RestoreCursor();
 }
 
 void MainUserEntries::Delete() {
   try {
     if (ui::MessageBox(kDeleteQuestion, kDeleteCaption, MB_YESNO | MB_DEFBUTTON1) != IDYES) return;
     if (!PrepareCustomFiles()) return;
-    ui::CursorGuard hourglass(ui::Cursor::HourGlass, form_.SavedCursor);
+    const ui::CursorGuard hourglass = view_.Hourglass();
     DeleteCustomEntry();
   } catch (...) {
   }
-  ui::Screen::SetCursor(form_.SavedCursor);
+  view_.RestoreCursor();
 }
 
 // --- the user folder ---------------------------------------------------------------------------
@@ -303,13 +297,7 @@ void MainUserEntries::DeleteCustomEntry() {
   IndexRecord record{};
   if (!SelectedRecord(item, language, record)) return;
   if (!Report(userfiles::DeleteEntry(userfiles::CurrentPaths(), language, IndexOf(language), record.Number))) return;
-  std::vector<int32_t>& positions = form_.EntryIndexes;
-  form_.Entries_List.Delete(item);
-  positions.erase(positions.begin() + item);
-  for (size_t i = static_cast<size_t>(item); i < positions.size(); ++i)
-    if ((form_.IsGreekWord(form_.Entries_List.Item(static_cast<int>(i))) ? Language::Greek : Language::English) ==
-        language)
-      --positions[i];
+  view_.RemoveListedEntry(item, language);
   form_.Description_Text.SetText("");
-  LoadIndexes(form_.Supplements);
+  LoadIndexes(view_.IndexSupplements());
 }
