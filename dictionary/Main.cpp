@@ -1,5 +1,6 @@
-// TMainLex: the window with its controls and pictures, start-up (the program folder, the keyboard
-// layouts, the user's files, the loads), the input language and the emptied display.
+// TMainLex: the window with its controls and pictures, its events, start-up (the program folder,
+// the keyboard layouts, the user's files, the loads), stay on top and exit, the input language,
+// the emptied display and the window's side of its concerns' view.
 #include "Main.h"
 
 #include "Application.h"
@@ -66,6 +67,7 @@ TMainLex::TMainLex()
       ModifyEntryItem(CustomEntriesMenu.Add(L::kModifyEntryItem)),
       DeleteEntryItem(CustomEntriesMenu.Add(L::kDeleteEntryItem)) {
   MainLex = this;
+  UserEntries.SetUpMenu();
   Main_Image.Stretch = true;
   Line_Image.Stretch = true;
   Entry_Label.Transparent = true;
@@ -108,8 +110,9 @@ void TMainLex::LoadPictures() {
   }
 }
 
-// The toolbar's buttons are bound by the toolbar; these are the window's other events.
+// Every event of the window and its controls, the toolbar's buttons by the toolbar's table.
 void TMainLex::BindEvents() {
+  Toolbar.BindButtons();
   OnCreate = ui::Handler(this, &TMainLex::FormCreate);
   OnShow = ui::Handler(this, &TMainLex::FormShow);
   OnDestroy = ui::Handler(this, &TMainLex::FormDestroy);
@@ -135,24 +138,10 @@ void TMainLex::BindEvents() {
   CopyrightLabel.OnClick = ui::Handler(this, &TMainLex::CopyrightLabelClick);
   Dorvakis_Label.OnClick = ui::Handler(this, &TMainLex::Dorvakis_LabelClick);
   DorvImage.OnClick = ui::Handler(this, &TMainLex::Dorvakis_LabelClick);
-}
-
-// --- the links: about box, abbreviation table, help, presentation ---------------------------------
-
-void TMainLex::CopyrightLabelClick(ui::Control&) {
-  Silently([&] { Links.ShowAbout(); });
-}
-
-void TMainLex::ShortCuts_ButtonClick(ui::Control&) {
-  Silently([&] { Links.ShowAbbreviations(); });
-}
-
-void TMainLex::Help_ButtonClick(ui::Control&) {
-  Silently([&] { Links.OpenHelp(); });
-}
-
-void TMainLex::Dorvakis_LabelClick(ui::Control&) {
-  Silently([&] { Links.StartPresentation(); });
+  CustomEntriesItem.OnClick = ui::Handler(this, &TMainLex::CustomEntriesItemClick);
+  InsertEntryItem.OnClick = ui::Handler(this, &TMainLex::InsertEntryItemClick);
+  ModifyEntryItem.OnClick = ui::Handler(this, &TMainLex::ModifyEntryItemClick);
+  DeleteEntryItem.OnClick = ui::Handler(this, &TMainLex::DeleteEntryItemClick);
 }
 
 void TMainLex::FormCreate(ui::Form&) {
@@ -213,6 +202,14 @@ void TMainLex::FormDestroy(ui::Form&) {
   EntryIndexes.clear();
   Clipboard.Leave();
 }
+
+// --- the window's behaviour: stay on top, exit ----------------------------------------------------
+
+void TMainLex::Pin_ButtonClick(ui::Control&) {
+  Silently([&] { SetStayOnTop(!StayOnTop()); });
+}
+
+void TMainLex::Exit_ButtonClick(ui::Control&) { Close(); }
 
 // --- the input language ------------------------------------------------------------------------
 

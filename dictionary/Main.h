@@ -94,47 +94,55 @@ class TMainLex : public ui::Form, public MainView {
   ui::MenuItem& ModifyEntryItem;
   ui::MenuItem& DeleteEntryItem;
 
-  // Published methods.
+  // Published methods. One written out here forwards to the concern that owns its body; the
+  // others are the window's own: start-up, the language, stay on top and exit in Main.cpp, the
+  // fills in MainLists.cpp, the display in MainDisplay.cpp.
   void FormCreate(ui::Form& sender);
   void FormShow(ui::Form& sender);
   void FormDestroy(ui::Form& sender);
   void Lang_ButtonClick(ui::Control& sender);
   void Fill_List_ButtonClick(ui::Control& sender);
   void Search_ButtonClick(ui::Control& sender);
-  void DescrSearch_ButtonClick(ui::Control& sender);
+  void DescrSearch_ButtonClick(ui::Control&) { FullText.Search(); }
   void WholeLex_ButtonClick(ui::Control& sender);
   void Entries_ListClick(ui::Control& sender);
   void Entry_TextChange(ui::Control& sender);
   void Entry_TextKeyDown(ui::Control& sender, uint16_t& key, ui::Shift shift);
   void Description_TextDblClick(ui::Control& sender);
-  void Prev_ButtonClick(ui::Control& sender);
-  void Next_ButtonClick(ui::Control& sender);
-  void PrevMenu_ButtonClick(ui::Control& sender);
-  void NextMenu_ButtonClick(ui::Control& sender);
-  void PrevMenuClick(ui::MenuItem& sender);
-  void NextMenuClick(ui::MenuItem& sender);
-  void AutoTranslate_ButtonClick(ui::Control& sender);
-  void Copy_ButtonClick(ui::Control& sender);
-  void Paste_ButtonClick(ui::Control& sender);
-  void Entries_ListEnter(ui::Control& sender);
-  void Description_Text_Enter(ui::Control& sender);
-  void Entry_TextEnter(ui::Control& sender);
-  void AppDeactivate();
-  void Print_ButtonClick(ui::Control& sender);
+  void Prev_ButtonClick(ui::Control&) { Navigation.StepBack(); }
+  void Next_ButtonClick(ui::Control&) { Navigation.StepForward(); }
+  void PrevMenu_ButtonClick(ui::Control&) { Navigation.PopupBack(); }
+  void NextMenu_ButtonClick(ui::Control&) { Navigation.PopupForward(); }
+  void PrevMenuClick(ui::MenuItem& sender) { Navigation.GoBackTo(sender); }
+  void NextMenuClick(ui::MenuItem& sender) { Navigation.GoForwardTo(sender); }
+  void AutoTranslate_ButtonClick(ui::Control&) { Clipboard.ToggleQuickTranslation(); }
+  void Copy_ButtonClick(ui::Control&) { Clipboard.Copy(); }
+  void Paste_ButtonClick(ui::Control&) { Clipboard.Paste(); }
+  void Entries_ListEnter(ui::Control&) { Clipboard.ListEntered(); }
+  void Description_Text_Enter(ui::Control&) { Clipboard.PaneEntered(); }
+  void Entry_TextEnter(ui::Control&) { Clipboard.SearchBoxEntered(); }
+  void AppDeactivate() { Clipboard.AppDeactivated(); }
+  void Print_ButtonClick(ui::Control&) { PrintSelectedEntry(*this); }
 
   // The clipboard-viewer chain's messages (WM_DRAWCLIPBOARD, WM_CHANGECBCHAIN).
-  LRESULT WMDrawClipboard(WPARAM wp, LPARAM lp);
-  LRESULT WMChangeCBChain(WPARAM wp, LPARAM lp);
+  LRESULT WMDrawClipboard(WPARAM, LPARAM) { return Clipboard.ClipboardDrawn(); }
+  LRESULT WMChangeCBChain(WPARAM wp, LPARAM lp) { return Clipboard.ClipboardChainChanged(wp, lp); }
   void Pin_ButtonClick(ui::Control& sender);
   void Exit_ButtonClick(ui::Control& sender);
   void FormResize(ui::Form& sender);
   void Entries_ListMouseMove(ui::Control& sender, ui::Shift shift, int x, int y);
-  void CopyrightLabelClick(ui::Control& sender);
-  void ShortCuts_ButtonClick(ui::Control& sender);
-  void Help_ButtonClick(ui::Control& sender);
-  void Dorvakis_LabelClick(ui::Control& sender);
+  void CopyrightLabelClick(ui::Control&) { Links.ShowAbout(); }
+  void ShortCuts_ButtonClick(ui::Control&) { Links.ShowAbbreviations(); }
+  void Help_ButtonClick(ui::Control&) { Links.OpenHelp(); }
+  void Dorvakis_LabelClick(ui::Control&) { Links.StartPresentation(); }
+  void CustomEntries_ButtonClick(ui::Control&) { UserEntries.PopupMenu(); }
+  void CustomEntriesItemClick(ui::MenuItem&) { UserEntries.ListEntries(); }
+  void InsertEntryItemClick(ui::MenuItem&) { UserEntries.Insert(); }
+  void ModifyEntryItemClick(ui::MenuItem&) { UserEntries.Modify(); }
+  void DeleteEntryItemClick(ui::MenuItem&) { UserEntries.Delete(); }
 
-  // The window's concerns, made after its controls.
+  // The window's concerns. Each only keeps the window at its making; the window's constructor
+  // sets them up and binds every event, so no behaviour depends on their order here.
   MainToolbar Toolbar{*this};
   MainHistory Navigation{*this};
   MainUserEntries UserEntries{*this};
@@ -168,8 +176,8 @@ class TMainLex : public ui::Form, public MainView {
   Language CurrentLanguage() const override { return InputLanguage; }
   const History& BackHistory() const { return Navigation.Back(); }
   const History& ForwardHistory() const { return Navigation.Forward(); }
-  bool AutoTranslating() const { return AutoTranslateOn == 1; }
-  const std::string& LastEntered() const { return FocusedControl; }
+  bool AutoTranslating() const { return Clipboard.QuickTranslating(); }
+  const std::string& LastEntered() const { return Clipboard.LastEntered(); }
 
  private:
   void FindKeyboardLayouts();
@@ -179,15 +187,13 @@ class TMainLex : public ui::Form, public MainView {
   void BindEvents();
   void ListTooltip();
 
-  // Private fields, all zero or empty when the window is created.
+  // Private fields, all zero or empty when the window is created (those of quick translation
+  // and copying are the clipboard's).
   std::vector<int32_t> EntryIndexes;  // one per item of Entries_List: its index position
   SupplementList Supplements;         // one per supplemented built-in entry
   Language InputLanguage = Language::English;
-  std::string FocusedControl;
   std::string LastShownText;
   int32_t LastShownIndex = 0;
   ui::Cursor SavedCursor = ui::Cursor::Default;
   uint8_t SuppressTextChange = 0;
-  uint8_t CopyingToClipboard = 0;
-  uint8_t AutoTranslateOn = 0;
 };

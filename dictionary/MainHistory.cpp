@@ -1,5 +1,6 @@
 #include "MainHistory.h"
 
+#include "Guards.h"
 #include "Main.h"
 
 namespace {
@@ -64,10 +65,23 @@ bool MainHistory::GoTo(const HistoryItem& item) {
   return recordedLast_;
 }
 
+// A step through the history ends silently on a failure; the menus wait for its end and are
+// then rebuilt both, once.
+template <class Work>
+void MainHistory::Stepping(Work&& work) {
+  Silently([&] {
+    {
+      Step step(stepping_);
+      work();
+      backChanged_ = forwardChanged_ = true;
+    }
+    ShowMenus();
+  });
+}
+
 void MainHistory::StepBack() {
   if (back_.Empty()) return;
-  {
-    Step step(stepping_);
+  Stepping([&] {
     const HistoryItem target = back_.Front();
     const HistoryItem left = view_.LastShown();
     const bool recorded = GoTo(target);
@@ -78,45 +92,36 @@ void MainHistory::StepBack() {
     }
     // The item gone back to goes, unless the display's record replaced it (the same position).
     if (!(recorded && left.Tag == target.Tag)) RemoveItem(back_, target);
-    backChanged_ = forwardChanged_ = true;
-  }
-  ShowMenus();
+  });
 }
 
 void MainHistory::StepForward() {
   if (forward_.Empty()) return;
-  {
-    Step step(stepping_);
+  Stepping([&] {
     const HistoryItem target = forward_.Front();
     GoTo(target);
     forward_.RemoveAt(0);
-    backChanged_ = forwardChanged_ = true;
-  }
-  ShowMenus();
+  });
 }
 
-void MainHistory::GoBackTo(const HistoryItem& target) {
-  {
-    Step step(stepping_);
+void MainHistory::GoBackTo(const ui::MenuItem& item) {
+  Stepping([&] {
+    const HistoryItem target{item.Caption, item.Tag};
     const HistoryItem left = view_.LastShown();
     const bool recorded = GoTo(target);
     // The chosen item goes, unless the display's record replaced it (the same position): then
     // the new record in front must stay.
     if (!(recorded && left.Tag == target.Tag)) RemoveItem(back_, target);
     forward_.Clear();
-    backChanged_ = forwardChanged_ = true;
-  }
-  ShowMenus();
+  });
 }
 
-void MainHistory::GoForwardTo(const HistoryItem& target) {
-  {
-    Step step(stepping_);
+void MainHistory::GoForwardTo(const ui::MenuItem& item) {
+  Stepping([&] {
+    const HistoryItem target{item.Caption, item.Tag};
     GoTo(target);
     forward_.Clear();
-    backChanged_ = forwardChanged_ = true;
-  }
-  ShowMenus();
+  });
 }
 
 void MainHistory::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) {
@@ -125,6 +130,10 @@ void MainHistory::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) {
   menu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
 }
 
-void MainHistory::PopupBack() { PopupUnder(form_.PrevMenu, form_.Prev_Button); }
+void MainHistory::PopupBack() {
+  Silently([&] { PopupUnder(form_.PrevMenu, form_.Prev_Button); });
+}
 
-void MainHistory::PopupForward() { PopupUnder(form_.NextMenu, form_.Next_Button); }
+void MainHistory::PopupForward() {
+  Silently([&] { PopupUnder(form_.NextMenu, form_.Next_Button); });
+}

@@ -18,10 +18,13 @@ class MainHistory : public MainConcern {
   // A new look-up or list: the forward history is emptied.
   void ClearForward();
 
+  // The window's handlers of the history's buttons and menus; each ends silently on a failure.
+  // A step back or forward (the buttons), to the item chosen in a menu, and a menu popped up
+  // under its button.
   void StepBack();
   void StepForward();
-  void GoBackTo(const HistoryItem& item);
-  void GoForwardTo(const HistoryItem& item);
+  void GoBackTo(const ui::MenuItem& item);
+  void GoForwardTo(const ui::MenuItem& item);
   void PopupBack();
   void PopupForward();
 
@@ -29,6 +32,8 @@ class MainHistory : public MainConcern {
   // The item's caption into the search box without a look-up, then its one entry listed and
   // shown. True when the display recorded the entry it left.
   bool GoTo(const HistoryItem& item);
+  template <class Work>
+  void Stepping(Work&& work);
   void Changed(bool back, bool forward);
   void ShowMenus();
   void PopupUnder(ui::PopupMenu& menu, const ui::Control& button);

@@ -133,8 +133,6 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
   Entry_Text.SetFocus();
 }
 
-void TMainLex::DescrSearch_ButtonClick(ui::Control&) { FullText.Search(); }
-
 void TMainLex::WholeLex_ButtonClick(ui::Control&) {
   Fill_List_Button.SetFocus();
   Entry_Text.SetText("");

@@ -52,14 +52,9 @@ int32_t RowOfCode(const std::string& code) {
 
 }  // namespace
 
-MainUserEntries::MainUserEntries(TMainLex& form) : MainConcern(form) {
+void MainUserEntries::SetUpMenu() {
   form_.CustomEntriesMenu.AutoPopup = false;
   form_.CustomEntriesMenu.AnimateLeftToRight = form_.CustomEntriesMenu.AnimateTopToBottom = true;
-  form_.CustomEntries_Button.OnClick = [this](ui::Control&) { PopupMenu(); };
-  form_.CustomEntriesItem.OnClick = [this](ui::MenuItem&) { ListEntries(); };
-  form_.InsertEntryItem.OnClick = [this](ui::MenuItem&) { Insert(); };
-  form_.ModifyEntryItem.OnClick = [this](ui::MenuItem&) { Modify(); };
-  form_.DeleteEntryItem.OnClick = [this](ui::MenuItem&) { Delete(); };
   ui::MenuItem* items[] = {&form_.CustomEntriesItem, &form_.InsertEntryItem, &form_.ModifyEntryItem,
                            &form_.DeleteEntryItem};
   for (size_t i = 0; i < 4; ++i) {

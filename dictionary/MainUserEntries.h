@@ -10,14 +10,17 @@
 
 class MainUserEntries : public MainConcern {
  public:
-  explicit MainUserEntries(TMainLex& form);
+  using MainConcern::MainConcern;
 
+  // The menu's behaviour and its items' pictures; neither Modify nor Delete yet.
+  void SetUpMenu();
   // No entry on display: neither Modify nor Delete.
   void NoEntry();
   // An entry of this origin on display: Modify, and Delete for one of the user's own ('C').
   void EntryShown(char origin);
 
-  // The menu under its button, and its four commands.
+  // The bodies of the window's handlers of the user-entries button and of its menu's four
+  // commands; each ends silently on a failure.
   void PopupMenu();
   void ListEntries();
   void Insert();
