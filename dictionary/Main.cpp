@@ -169,10 +169,7 @@ void TMainLex::LocateUserFiles() {
     if (rt::FileExists(inWindows)) IniPath = inWindows;
     else if (rt::FileExists(IniFallbackPath)) IniPath = IniFallbackPath;
     if (IniPath.empty() || !rt::FileExists(IniPath)) return;
-    std::string line;
-    rt::TextFile ini = rt::TextFile::OpenRead(IniPath);
-    if (!ini.Eof()) line = ini.ReadLine();
-    ini.Close();
+    const std::string line = ReadIniLine(IniPath);
     if (line.empty()) return;
     folder = line + "\\";  // taken as it stands: not trimmed, not tested
   }
@@ -284,6 +281,12 @@ void ClearEntryDisplay() {
 
 MainConcern::MainConcern(TMainLex& form) : form_(form), view_(form) {}
 
+void MainConcern::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) const {
+  RECT outer{};
+  GetWindowRect(form_.Handle(), &outer);  // 0 on failure: the menu opens near the screen's corner
+  menu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
+}
+
 void TMainLex::ShowListing(EntryListing listing) {
   Entries_List.SetItems(listing.Items);
   EntryIndexes = std::move(listing.Positions);
@@ -298,7 +301,7 @@ void TMainLex::RemoveListedEntry(int item, Language language) {
   Entries_List.Delete(item);
   EntryIndexes.erase(EntryIndexes.begin() + item);
   for (size_t i = static_cast<size_t>(item); i < EntryIndexes.size(); ++i)
-    if ((IsGreekWord(Entries_List.Item(static_cast<int>(i))) ? Language::Greek : Language::English) == language)
+    if (LanguageOf(Entries_List.Item(static_cast<int>(i))) == language)
       --EntryIndexes[i];
 }
 
@@ -309,7 +312,7 @@ void TMainLex::SetSearchTextQuietly(const std::string& text) {
 
 bool TMainLex::EntryAt(int item, Language& language, IndexRecord& record) const {
   if (item < 0 || static_cast<size_t>(item) >= EntryIndexes.size()) return false;
-  language = ::IsGreekWord(Entries_List.Item(item)) ? Language::Greek : Language::English;
+  language = LanguageOf(Entries_List.Item(item));
   const std::vector<IndexRecord>& index = IndexOf(language);
   const int32_t position = EntryIndexes[static_cast<size_t>(item)];
   if (position < 0 || static_cast<size_t>(position) >= index.size()) return false;

@@ -49,6 +49,11 @@ void MainClipboard::OwnCopyEnded(DWORD before) {
 
 bool MainClipboard::HoldsOwnCopy() const { return ownCopy_ != 0 && ui::Clipboard::SequenceNumber() == ownCopy_; }
 
+void MainClipboard::PasteIntoSearchBox() {
+  form_.Entry_Text.SetText("");
+  form_.Entry_Text.PasteFromClipboard();
+}
+
 void MainClipboard::CopyThroughStaging(const std::string& text) {
   form_.Clipboard_Edit.SetText(text);
   form_.Clipboard_Edit.SelectAll();
@@ -77,8 +82,7 @@ void MainClipboard::ToggleQuickTranslation() {
 
 LRESULT MainClipboard::ClipboardDrawn() {
   if (ui::Clipboard::HasText() && CopyingToClipboard == 0 && !HoldsOwnCopy()) {
-    form_.Entry_Text.SetText("");
-    form_.Entry_Text.PasteFromClipboard();
+    PasteIntoSearchBox();
     ui::Application& app = ui::Application::Get();
     if (app.Minimized()) app.Restore();
   }
@@ -113,8 +117,7 @@ void MainClipboard::Copy() {
 
 void MainClipboard::Paste() {
   Silently([&] {
-    form_.Entry_Text.SetText("");
-    form_.Entry_Text.PasteFromClipboard();
+    PasteIntoSearchBox();
     form_.Entry_Text.SetFocus();
   });
 }

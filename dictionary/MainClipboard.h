@@ -64,6 +64,9 @@ class MainClipboard : public MainConcern {
   bool HoldsOwnCopy() const;
 
  private:
+  // The clipboard's text in place of the search box's (its change looks it up).
+  void PasteIntoSearchBox();
+
   ui::ClipboardViewer viewer_;
   DWORD ownCopy_ = 0;  // the clipboard's number after the Copy button's last copy; 0: none
   // The window's fields of quick translation and copying, zero or empty when it is created.

@@ -7,6 +7,7 @@
 
 #include "EntryDisplay.h"
 #include "ListScans.h"
+#include "PopupMenu.h"
 #include "Screen.h"
 
 class TMainLex;
@@ -55,6 +56,8 @@ class MainConcern {
 
  protected:
   ~MainConcern() = default;  // only as a part of a concern
+  // The menu popped up under a button of the window, near its left edge.
+  void PopupUnder(ui::PopupMenu& menu, const ui::Control& button) const;
   TMainLex& form_;
   MainView& view_;
 };

@@ -78,9 +78,7 @@ void TMainLex::Entry_TextChange(ui::Control&) {
     if (Entries_List.Count() == 0) return;
     const int32_t p = EntryIndexes.at(0);
     const Index& index = IndexOf(InputLanguage);
-    if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(),
-                            InputLanguage == Language::Greek))
-      ShowEntry(0);
+    if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(), InputLanguage)) ShowEntry(0);
   } catch (...) {
   }
 }

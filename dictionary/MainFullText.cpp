@@ -41,14 +41,14 @@ void MainFullText::Search() {
       std::string texts = rt::ByteFile::ReadWhole(AppDir + DataFileName, BuiltinTextsNeeded(EnglishIndex, GreekIndex));
       std::optional<std::string> user = ReadUserTexts(userfiles::TextFileOf(userfiles::CurrentPaths(), Language::English));
       view_.DetectInputLanguage();
-      const bool greek = view_.CurrentLanguage() == Language::Greek;
-      const std::string builtin = PrepareBuiltinTexts(std::move(texts), greek);
-      const std::string query = FoldForFullText(f.Entry_Text.Text(), greek);
+      const Language language = view_.CurrentLanguage();
+      const std::string builtin = PrepareBuiltinTexts(std::move(texts), language);
+      const std::string query = FoldForFullText(f.Entry_Text.Text(), language);
       EntryListing hits;
       // A scan that ends early keeps what it found: the Greek scan runs only after a whole English one.
-      if (SearchTexts(EnglishIndex, {builtin, user ? &*user : nullptr}, view_.IndexSupplements(), query, greek, hits)) {
+      if (SearchTexts(EnglishIndex, {builtin, user ? &*user : nullptr}, view_.IndexSupplements(), query, language, hits)) {
         user = ReadUserTexts(userfiles::TextFileOf(userfiles::CurrentPaths(), Language::Greek));
-        SearchTexts(GreekIndex, {builtin, user ? &*user : nullptr}, view_.IndexSupplements(), query, greek, hits);
+        SearchTexts(GreekIndex, {builtin, user ? &*user : nullptr}, view_.IndexSupplements(), query, language, hits);
       }
       view_.ShowListing(std::move(hits));
     }

@@ -10,18 +10,6 @@ void RemoveItem(History& h, const HistoryItem& item) {
   if (at >= 0) h.RemoveAt(static_cast<size_t>(at));
 }
 
-// A step through the history: the menus wait for its end.
-class Step {
- public:
-  explicit Step(bool& stepping) : stepping_(stepping) { stepping_ = true; }
-  ~Step() { stepping_ = false; }
-  Step(const Step&) = delete;
-  Step& operator=(const Step&) = delete;
-
- private:
-  bool& stepping_;
-};
-
 }  // namespace
 
 void MainHistory::RecordShown(const HistoryItem& left) {
@@ -71,7 +59,7 @@ template <class Work>
 void MainHistory::Stepping(Work&& work) {
   Silently([&] {
     {
-      Step step(stepping_);
+      FlagOn step(stepping_);
       work();
       backChanged_ = forwardChanged_ = true;
     }
@@ -122,12 +110,6 @@ void MainHistory::GoForwardTo(const ui::MenuItem& item) {
     GoTo(target);
     forward_.Clear();
   });
-}
-
-void MainHistory::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) {
-  RECT outer;
-  GetWindowRect(form_.Handle(), &outer);
-  menu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
 }
 
 void MainHistory::PopupBack() {

@@ -36,7 +36,6 @@ class MainHistory : public MainConcern {
   void Stepping(Work&& work);
   void Changed(bool back, bool forward);
   void ShowMenus();
-  void PopupUnder(ui::PopupMenu& menu, const ui::Control& button);
 
   History back_{BackHistoryLimit};
   History forward_;

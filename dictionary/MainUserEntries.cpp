@@ -82,10 +82,7 @@ void MainUserEntries::EntryShown(char origin) {
 
 void MainUserEntries::PopupMenu() {
   try {
-    RECT outer;
-    GetWindowRect(form_.Handle(), &outer);  // 0 on failure: the menu opens at the screen's corner
-    const ui::Control& button = form_.CustomEntries_Button;
-    form_.CustomEntriesMenu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
+    PopupUnder(form_.CustomEntriesMenu, form_.CustomEntries_Button);
   } catch (...) {
   }
 }
@@ -107,15 +104,18 @@ bool MainUserEntries::RunEditor() {
   return ok;
 }
 
+void MainUserEntries::EditThenStore(void (MainUserEntries::*store)()) {
+  if (!RunEditor()) return;
+  const ui::CursorGuard hourglass = view_.Hourglass();
+  (this->*store)();
+  LoadIndexes(view_.IndexSupplements());
+}
+
 void MainUserEntries::Insert() {
   try {
     EntryEditMode = "INSERT";
     if (!PrepareCustomFiles()) return;
-    if (RunEditor()) {
-      const ui::CursorGuard hourglass = view_.Hourglass();
-      InsertCustomEntry();
-      LoadIndexes(view_.IndexSupplements());
-    }
+    EditThenStore(&MainUserEntries::InsertCustomEntry);
   } catch (...) {
   }
   view_.RestoreCursor();
@@ -156,11 +156,7 @@ void MainUserEntries::Modify() {
       if (at != std::string::npos && at + kMarkerRoom <= shown.size())
         EditDescription = std::string(cp1253::TrimLeft(std::string_view(shown).substr(at + kMarkerRoom)));
     }
-    if (RunEditor()) {
-      const ui::CursorGuard hourglass = view_.Hourglass();
-      SaveEditedEntry();
-      LoadIndexes(view_.IndexSupplements());
-    }
+    EditThenStore(&MainUserEntries::SaveEditedEntry);
   } catch (...) {
   }
   view_.RestoreCursor();
@@ -185,10 +181,7 @@ bool MainUserEntries::PrepareCustomFiles() {
     bool ok = false;
     std::string folder;
     if (!IniPath.empty() && rt::FileExists(IniPath)) {
-      std::string line;
-      rt::TextFile ini = rt::TextFile::OpenRead(IniPath);
-      if (!ini.Eof()) line = ini.ReadLine();
-      ini.Close();
+      const std::string line = ReadIniLine(IniPath);
       if (line.empty()) {
         ok = AskCustomDir("NULL");
         folder = CustomDir;
@@ -252,7 +245,7 @@ bool MainUserEntries::Report(userfiles::Outcome outcome) {
 
 void MainUserEntries::InsertCustomEntry() {
   if (NewHeadword.empty()) return;
-  const Language language = form_.IsGreekWord(NewHeadword) ? Language::Greek : Language::English;
+  const Language language = LanguageOf(NewHeadword);
   const userfiles::NewEntry entry{NewHeadword, NewDescription, CodeOfRow(NewCategoryIndex)};
   if (Report(userfiles::InsertEntry(userfiles::CurrentPaths(), language, IndexOf(language), entry)))
     ClearEntryDisplay();
@@ -267,7 +260,7 @@ void MainUserEntries::SaveEditedEntry() {
   userfiles::Outcome outcome = userfiles::Outcome::Unchanged;
   if (EditOrigin == 'C') {
     // The user entry's line replaced in one rewrite: its text is never lost between two.
-    const Language target = form_.IsGreekWord(EditHeadword) ? Language::Greek : Language::English;
+    const Language target = LanguageOf(EditHeadword);
     const userfiles::NewEntry entry{EditHeadword, EditDescription, CodeOfRow(EditCategoryIndex)};
     if (target == language) {
       outcome = userfiles::ChangeEntry(userfiles::CurrentPaths(), language, IndexOf(language), record.Number, entry);

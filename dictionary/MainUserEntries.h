@@ -39,6 +39,9 @@ class MainUserEntries : public MainConcern {
 
  private:
   bool RunEditor();
+  // The editor; when it ends with OK, its result stored under the hourglass and the indexes
+  // loaded again.
+  void EditThenStore(void (MainUserEntries::*store)());
   // The record behind the selected list item and its language; false when none is selected.
   bool SelectedRecord(int32_t& item, Language& language, IndexRecord& record);
   // True when stored; otherwise the user is told why, once.

@@ -277,13 +277,19 @@ std::string ScrambleText(const std::string& text, uint8_t direction) {
   return out;
 }
 
+std::string ReadIniLine(const std::string& path) {
+  std::string line;
+  rt::TextFile ini = rt::TextFile::OpenRead(path);
+  if (!ini.Eof()) line = ini.ReadLine();
+  ini.Close();
+  return line;
+}
+
 void SaveIniLine(const std::string& value) {
   try {
     std::string old;
     if (!IniPath.empty() && rt::FileExists(IniPath)) {
-      rt::TextFile f = rt::TextFile::OpenRead(IniPath);
-      if (!f.Eof()) old = f.ReadLine();
-      f.Close();
+      old = ReadIniLine(IniPath);
     } else {
       // When the Windows folder cannot be had, or its path does not fit, the second place is used.
       const std::string windowsDir = rt::WindowsDir(WindowsDirRoom);

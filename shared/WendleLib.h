@@ -106,6 +106,9 @@ std::string ScrambleBlock(int32_t start, const std::string& text);  // the inver
 std::string ScrambleText(const std::string& text, uint8_t direction);
 
 // --- ini file and folders ----------------------------------------------------------------------
+// The first line of the ini file at `path`; empty when the file is empty. Throws rt::IoError when
+// it cannot be opened or read.
+std::string ReadIniLine(const std::string& path);
 // Rewrites the ini file with one line (value, else the old first line, else none); creates it in
 // the Windows folder, or as IniFallbackPath, when none is known. Reports nothing.
 void SaveIniLine(const std::string& value);
