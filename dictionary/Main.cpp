@@ -165,7 +165,7 @@ void TMainLex::LocateUserFiles() {
   if (rt::FileExists(data + "VelmorC.tbo") || rt::FileExists(data + "VelmorHC.tbo")) {
     folder = data;
   } else {
-    const std::string inWindows = rt::WindowsDir(WindowsDirRoom) + "\\" + IniFileName;
+    const std::string inWindows = rt::WindowsDir(WindowsDirCapacity) + "\\" + IniFileName;
     if (rt::FileExists(inWindows)) IniPath = inWindows;
     else if (rt::FileExists(IniFallbackPath)) IniPath = IniFallbackPath;
     if (IniPath.empty() || !rt::FileExists(IniPath)) return;
@@ -256,8 +256,6 @@ void TMainLex::DetectInputLanguage() {
   } catch (...) {
   }
 }
-
-bool TMainLex::IsGreekWord(const std::string& word) { return ::IsGreekWord(word); }
 
 void TMainLex::Lang_ButtonClick(ui::Control&) {
   try {

@@ -1,8 +1,9 @@
 // Unit Main: TMainLex, the dictionary's main window (its controls, start-up, the input language,
 // the entry list's fills and the entry display), and the unit's variables. The window owns one
-// member per further concern, each in a unit of its own: the toolbar, the history, the user
-// entries, the full-text search, the clipboard, printing and the links; its published handlers
-// forward to them. A concern reaches the published controls, and the window's own state only
+// member per further concern, each in a unit of its own: the toolbar, the back and forward
+// history, the user entries, the full-text search, the clipboard, and the about box with the
+// abbreviation table, the help page and the presentation; printing is a routine of its own unit.
+// Its published handlers forward to them. A concern reaches the published controls, and the window's own state only
 // through the narrow view of MainConcern.h, which the window implements. The work itself is done
 // by the plain routines of MainData, ListScans and EntryDisplay; the methods here read the
 // controls, call them and show the result.
@@ -109,12 +110,12 @@ class TMainLex : public ui::Form, public MainView {
   void Entry_TextChange(ui::Control& sender);
   void Entry_TextKeyDown(ui::Control& sender, uint16_t& key, ui::Shift shift);
   void Description_TextDblClick(ui::Control& sender);
-  void Prev_ButtonClick(ui::Control&) { Navigation.StepBack(); }
-  void Next_ButtonClick(ui::Control&) { Navigation.StepForward(); }
-  void PrevMenu_ButtonClick(ui::Control&) { Navigation.PopupBack(); }
-  void NextMenu_ButtonClick(ui::Control&) { Navigation.PopupForward(); }
-  void PrevMenuClick(ui::MenuItem& sender) { Navigation.GoBackTo(sender); }
-  void NextMenuClick(ui::MenuItem& sender) { Navigation.GoForwardTo(sender); }
+  void Prev_ButtonClick(ui::Control&) { BackAndForward.StepBack(); }
+  void Next_ButtonClick(ui::Control&) { BackAndForward.StepForward(); }
+  void PrevMenu_ButtonClick(ui::Control&) { BackAndForward.PopupBack(); }
+  void NextMenu_ButtonClick(ui::Control&) { BackAndForward.PopupForward(); }
+  void PrevMenuClick(ui::MenuItem& sender) { BackAndForward.GoBackTo(sender); }
+  void NextMenuClick(ui::MenuItem& sender) { BackAndForward.GoForwardTo(sender); }
   void AutoTranslate_ButtonClick(ui::Control&) { Clipboard.ToggleQuickTranslation(); }
   void Copy_ButtonClick(ui::Control&) { Clipboard.Copy(); }
   void Paste_ButtonClick(ui::Control&) { Clipboard.Paste(); }
@@ -131,10 +132,10 @@ class TMainLex : public ui::Form, public MainView {
   void Exit_ButtonClick(ui::Control& sender);
   void FormResize(ui::Form& sender);
   void Entries_ListMouseMove(ui::Control& sender, ui::Shift shift, int x, int y);
-  void CopyrightLabelClick(ui::Control&) { Links.ShowAbout(); }
-  void ShortCuts_ButtonClick(ui::Control&) { Links.ShowAbbreviations(); }
-  void Help_ButtonClick(ui::Control&) { Links.OpenHelp(); }
-  void Dorvakis_LabelClick(ui::Control&) { Links.StartPresentation(); }
+  void CopyrightLabelClick(ui::Control&) { AboutAndHelp.ShowAbout(); }
+  void ShortCuts_ButtonClick(ui::Control&) { AboutAndHelp.ShowAbbreviations(); }
+  void Help_ButtonClick(ui::Control&) { AboutAndHelp.OpenHelp(); }
+  void Dorvakis_LabelClick(ui::Control&) { AboutAndHelp.StartPresentation(); }
   void CustomEntries_ButtonClick(ui::Control&) { UserEntries.PopupMenu(); }
   void CustomEntriesItemClick(ui::MenuItem&) { UserEntries.ListEntries(); }
   void InsertEntryItemClick(ui::MenuItem&) { UserEntries.Insert(); }
@@ -144,18 +145,16 @@ class TMainLex : public ui::Form, public MainView {
   // The window's concerns. Each only keeps the window at its making; the window's constructor
   // sets them up and binds every event, so no behaviour depends on their order here.
   MainToolbar Toolbar{*this};
-  MainHistory Navigation{*this};
+  MainHistory BackAndForward{*this};
   MainUserEntries UserEntries{*this};
   MainFullText FullText{*this};
   MainClipboard Clipboard{*this};
-  MainPrinting Printing{*this};
-  MainLinks Links{*this};
+  MainLinks AboutAndHelp{*this};
 
   // The steps that the window's commands share.
   void FillEntriesList(FillMode mode, int32_t position, const std::string& category, bool userEntries) override;
   void ShowEntry(int32_t i);
   void HighlightToolButton(int n) { Toolbar.Highlight(n); }
-  bool IsGreekWord(const std::string& word);
   void SetLanguage(Language language) override;
   void DetectInputLanguage() override;
 
@@ -172,10 +171,7 @@ class TMainLex : public ui::Form, public MainView {
 
   // The window's state as its commands and its tests read it.
   const std::vector<int32_t>& EntryPositions() const { return EntryIndexes; }
-  const SupplementList& SupplementLines() const { return Supplements; }
   Language CurrentLanguage() const override { return InputLanguage; }
-  const History& BackHistory() const { return Navigation.Back(); }
-  const History& ForwardHistory() const { return Navigation.Forward(); }
   bool AutoTranslating() const { return Clipboard.QuickTranslating(); }
   const std::string& LastEntered() const { return Clipboard.LastEntered(); }
 

@@ -38,7 +38,7 @@ void TMainLex::ShowEntry(int32_t i) {
     }
     ListTooltip();
 
-    if (LastShownText.size() > 2) Navigation.RecordShown({LastShownText, LastShownIndex});
+    if (LastShownText.size() > 2) BackAndForward.RecordShown({LastShownText, LastShownIndex});
     LastShownText = item;
     LastShownIndex = p;
   } catch (...) {
@@ -72,7 +72,7 @@ void TMainLex::Entries_ListClick(ui::Control&) {
 void TMainLex::Entry_TextChange(ui::Control&) {
   if (SuppressTextChange == 1) return;
   try {
-    Navigation.ClearForward();
+    BackAndForward.ClearForward();
     // The fill selects the first item.
     FillEntriesList(FillMode::Start, 0, CategoryFilter, false);
     if (Entries_List.Count() == 0) return;

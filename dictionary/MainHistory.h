@@ -10,9 +10,6 @@ class MainHistory : public MainConcern {
  public:
   using MainConcern::MainConcern;
 
-  const History& Back() const { return back_; }
-  const History& Forward() const { return forward_; }
-
   // The display's record of the entry it replaced.
   void RecordShown(const HistoryItem& left);
   // A new look-up or list: the forward history is emptied.

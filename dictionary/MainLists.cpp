@@ -73,7 +73,7 @@ void TMainLex::FillEntriesList(FillMode mode, int32_t position, const std::strin
 
 void TMainLex::Fill_List_ButtonClick(ui::Control&) {
   try {
-    Navigation.ClearForward();
+    BackAndForward.ClearForward();
     FillEntriesList(ListMode, 0, CategoryFilter, false);
   } catch (...) {
   }
@@ -84,7 +84,7 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
   try {
     dialog = std::make_unique<TSearchForm>();
     // The subject fields: an empty first item (none), then the flagged rows in file order. The
-    // code table has room for 200; further rows are not offered.
+    // code table holds 200; further rows are not offered.
     constexpr size_t kCodes = 201;
     std::vector<std::string> codes(1);
     dialog->ShortCuts_Combo.Add("");
@@ -105,7 +105,7 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
       SearchEnd = dialog->End_Edit.Text();
       const int chosen = dialog->ShortCuts_Combo.ItemIndex();
       SearchCategory = chosen >= 0 && chosen < static_cast<int>(codes.size()) ? codes[chosen] : std::string();
-      Navigation.ClearForward();
+      BackAndForward.ClearForward();
       const int texts = !SearchStart.empty() + !SearchContain.empty() + !SearchEnd.empty();
       auto single = [this](const std::string& criterion, FillMode mode) {
         SetSearchTextQuietly(criterion);

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MainConcern.h"
 #include "Types.h"
 
 // The heading line of every printout.
@@ -30,8 +29,3 @@ class TMainLex;
 // The Print button: the entry of the selected list item printed after the print dialog, its
 // direction label by the item's language. Ends silently.
 void PrintSelectedEntry(TMainLex& form);
-
-class MainPrinting : public MainConcern {
- public:
-  using MainConcern::MainConcern;
-};

@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr size_t kMarkerRoom = sizeof SupplementHeading;  // the heading with its CR: the supplement begins after it
+constexpr size_t kHeadingLength = sizeof SupplementHeading;  // the heading with its CR: the supplement begins after it
 constexpr char kDeleteQuestion[] = "Να διαγραφεί το Λήμμα;";
 constexpr char kDeleteCaption[] = "Επιβεβαίωση Διαγραφής";
 constexpr char kUserMark[] = " *";
@@ -153,8 +153,8 @@ void MainUserEntries::Modify() {
       EditDescription = std::string(cp1253::TrimLeft(text));
     } else if (record.Origin == 'A') {
       const size_t at = shown.find(SupplementHeading);
-      if (at != std::string::npos && at + kMarkerRoom <= shown.size())
-        EditDescription = std::string(cp1253::TrimLeft(std::string_view(shown).substr(at + kMarkerRoom)));
+      if (at != std::string::npos && at + kHeadingLength <= shown.size())
+        EditDescription = std::string(cp1253::TrimLeft(std::string_view(shown).substr(at + kHeadingLength)));
     }
     EditThenStore(&MainUserEntries::SaveEditedEntry);
   } catch (...) {

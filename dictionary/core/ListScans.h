@@ -47,7 +47,7 @@ std::string PrepareQuery(const std::string& text, Language language);
 // The key a scan compares with a query: the headword without its leading blanks, A-Z lower-cased
 // (English), or its Greek search key (leading digits dropped), lower-cased when `lower`.
 std::string HeadwordKey(const IndexRecord& record, Language language, bool lower);
-// The same key written into `key` (its room reused), for the scans that make one per record.
+// The same key written into `key` (its buffer reused), for the scans that make one per record.
 void HeadwordKeyInto(const IndexRecord& record, Language language, bool lower, std::string& key);
 // The headword, and " *" after it for an entry of the user's own.
 std::string ItemText(const IndexRecord& record);

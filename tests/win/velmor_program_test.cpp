@@ -286,7 +286,7 @@ class VelmorProgram : public testing::Test {
  protected:
   void SetUp() override {
     ui::Application::Get().Initialize();  // for the windows of the other programs this process plays
-    windowsIni_ = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+    windowsIni_ = rt::WindowsDir(WindowsDirCapacity) + "\\Velmor.ini";
     rt::RemoveFile(windowsIni_);
   }
   void TearDown() override { rt::RemoveFile(windowsIni_); }

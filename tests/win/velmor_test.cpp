@@ -522,7 +522,7 @@ TEST_F(Velmor, WithoutTheLinePictureTheWindowStaysEmptyButWorks) {
 TEST_F(Velmor, StartUpFindsTheUserFilesThroughTheDataFolderOrTheIniFile) {
   Scratch s("velmor_start");
   rt::ForceDirectories(s.Path("Data"));
-  const std::string windowsIni = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+  const std::string windowsIni = rt::WindowsDir(WindowsDirCapacity) + "\\Velmor.ini";
   const std::string rootIni = IniFallbackPath;
   ASSERT_FALSE(rt::FileExists(windowsIni));
   ASSERT_FALSE(rt::FileExists(rootIni));
