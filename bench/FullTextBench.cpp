@@ -23,12 +23,12 @@ double Ms(Clock::time_point t0) { return std::chrono::duration<double, std::mill
 
 
 // The search as the window runs it once the file is read: the texts made ready, both scans.
-size_t Scan(const std::string& file, const SupplementList& supplements, const std::string& word, bool greek) {
+size_t Scan(const std::string& file, const SupplementList& supplements, const std::string& word, Language language) {
   EntryListing hits;
-  const std::string query = FoldForFullText(word, greek);
-  const std::string texts = PrepareBuiltinTexts(file, greek);
-  if (SearchTexts(EnglishIndex, {texts, nullptr}, supplements, query, greek, hits))
-    SearchTexts(GreekIndex, {texts, nullptr}, supplements, query, greek, hits);
+  const std::string query = FoldForFullText(word, language);
+  const std::string texts = PrepareBuiltinTexts(file, language);
+  if (SearchTexts(EnglishIndex, {texts, nullptr}, supplements, query, language, hits))
+    SearchTexts(GreekIndex, {texts, nullptr}, supplements, query, language, hits);
   return hits.Items.size();
 }
 
@@ -69,18 +69,18 @@ int main(int argc, char** argv) {
 #endif
   struct Word {
     const char* text;
-    bool greek;
+    Language language;
     const char* name;
   };
-  for (const Word& w : {Word{"σπίτι", true, "Greek"}, Word{"house", false, "English"}}) {
+  for (const Word& w : {Word{"σπίτι", Language::Greek, "Greek"}, Word{"house", Language::English, "English"}}) {
     std::vector<double> scan, whole;
     size_t hits = 0;
     for (int r = 0; r < rounds; ++r) {
       auto t0 = Clock::now();
-      hits = Scan(texts, supplements, w.text, w.greek);
+      hits = Scan(texts, supplements, w.text, w.language);
       scan.push_back(Ms(t0));
       t0 = Clock::now();
-      Scan(rt::ByteFile::ReadWhole(textsPath), supplements, w.text, w.greek);
+      Scan(rt::ByteFile::ReadWhole(textsPath), supplements, w.text, w.language);
       whole.push_back(Ms(t0));
     }
     std::printf("%-8s word: %zu hits; scan %.2f ms, read and scan %.2f ms (median of %d)\n", w.name, hits,

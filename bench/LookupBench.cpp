@@ -21,12 +21,12 @@ using Clock = std::chrono::steady_clock;
 
 
 // Times one query `rounds` times; the median in ms, and the item count.
-double Time(const Index& index, bool greek, const std::string& text, int rounds, size_t& items) {
+double Time(const Index& index, Language language, const std::string& text, int rounds, size_t& items) {
   std::vector<double> t;
   for (int i = 0; i < rounds; ++i) {
     EntryListing out;
     const auto t0 = Clock::now();
-    ListStart(index, greek, PrepareQuery(text, greek), {}, out);
+    ListStart(index, language, PrepareQuery(text, language), {}, out);
     t.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
     items = out.Items.size();
   }
@@ -50,12 +50,13 @@ int main(int argc, char** argv) {
   if (!ReadDiscArguments(argc, argv, "lookup_bench DISC-FOLDER [ROUNDS]", rounds)) return 2;
   SupplementList supplements;
   LoadBuiltInIndexes(supplements);
-  for (const bool greek : {false, true}) {
-    const Index& index = greek ? GreekIndex : EnglishIndex;
+  for (const Language language : {Language::English, Language::Greek}) {
+    const bool greek = language == Language::Greek;
+    const Index& index = IndexOf(language);
     std::vector<double> times;
     size_t items = 0, most = 0;
     for (const std::string& b : Beginnings(index)) {
-      times.push_back(Time(index, greek, b, rounds, items));
+      times.push_back(Time(index, language, b, rounds, items));
       most = std::max(most, items);
     }
     std::printf("%s three-letter beginnings: %zu queries, median %.2f ms, worst %.2f ms (largest list %zu)\n",
@@ -66,19 +67,20 @@ int main(int argc, char** argv) {
     size_t worstItems = 0;
     const std::string letters = greek ? "αβγδεζηθικλμνξοπρστυφχψω" : "abcdefghijklmnopqrstuvwxyz";
     for (char c : letters) {
-      const double ms = Time(index, greek, std::string(1, c), rounds, items);
+      const double ms = Time(index, language, std::string(1, c), rounds, items);
       if (ms > worst) worst = ms, worstLetter = std::string(1, c), worstItems = items;
     }
     std::printf("%s single letters: slowest %.2f ms for the list of %zu items\n", greek ? "Greek" : "English", worst,
                 worstItems);
   }
-  for (const bool greek : {false, true}) {
+  for (const Language language : {Language::English, Language::Greek}) {
+    const bool greek = language == Language::Greek;
     size_t items = 0;
-    const double ms = Time(greek ? GreekIndex : EnglishIndex, greek, PastedText(greek), rounds, items);
+    const double ms = Time(IndexOf(language), language, PastedText(greek), rounds, items);
     std::printf("%s pasted text of 5000 characters: %.2f ms, %zu items\n", greek ? "Greek" : "English", ms, items);
   }
   size_t alpha = 0;
-  const double ms = Time(GreekIndex, true, "α", rounds, alpha);
+  const double ms = Time(GreekIndex, Language::Greek, "α", rounds, alpha);
   std::printf("Greek alpha: %.2f ms, %zu items\n", ms, alpha);
   return 0;
 }

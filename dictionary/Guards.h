@@ -4,16 +4,18 @@
 #include <cstdint>
 #include <utility>
 
-// A guard flag (SuppressTextChange, CopyingToClipboard) set to 1, and to 0 again on exit.
+// A guard flag set for the guard's life and cleared again on exit: the window's
+// SuppressTextChange (1, then 0), the history's step under way (true, then false).
+template <class Flag>
 class FlagOn {
  public:
-  explicit FlagOn(uint8_t& flag) : flag_(flag) { flag_ = 1; }
-  ~FlagOn() { flag_ = 0; }
+  explicit FlagOn(Flag& flag) : flag_(flag) { flag_ = static_cast<Flag>(1); }
+  ~FlagOn() { flag_ = static_cast<Flag>(0); }
   FlagOn(const FlagOn&) = delete;
   FlagOn& operator=(const FlagOn&) = delete;
 
  private:
-  uint8_t& flag_;
+  Flag& flag_;
 };
 
 // Runs a handler's work; a failure ends it silently (the handlers that "return silently").

@@ -23,7 +23,7 @@ constexpr char kProblemCaption[] = "Πρόβλημα";
 // A text longer than an entry can carry is refused here, before anything is written.
 constexpr char kTextTooLong[] = "Το κείμενο της Περιγραφής είναι πολύ μεγάλο για ένα Λήμμα (έως 31000 χαρακτήρες).";
 constexpr size_t kCategoryFrom = 11;  // 0-based: the description starts at position 12
-constexpr size_t kCategoryRoom = 200;
+constexpr size_t kCategoryLength = 200;
 
 }  // namespace
 
@@ -89,7 +89,7 @@ void TInsertEntryFrm::FillCategoryCombo() {
     InsertEntry_ShortCut.Add(" ");
     while (!file.Eof()) {
       const std::string line = file.ReadLine();
-      const std::string tail = line.size() > kCategoryFrom ? line.substr(kCategoryFrom, kCategoryRoom) : "";
+      const std::string tail = line.size() > kCategoryFrom ? line.substr(kCategoryFrom, kCategoryLength) : "";
       InsertEntry_ShortCut.Add(std::string(cp1253::Trim(tail)));
     }
     file.Close();

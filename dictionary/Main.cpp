@@ -1,5 +1,6 @@
-// TMainLex: the window with its controls and pictures, start-up (the program folder, the keyboard
-// layouts, the user's files, the loads), the input language and the emptied display.
+// TMainLex: the window with its controls and pictures, its events, start-up (the program folder,
+// the keyboard layouts, the user's files, the loads), stay on top and exit, the input language,
+// the emptied display and the window's side of its concerns' view.
 #include "Main.h"
 
 #include "Application.h"
@@ -66,6 +67,7 @@ TMainLex::TMainLex()
       ModifyEntryItem(CustomEntriesMenu.Add(L::kModifyEntryItem)),
       DeleteEntryItem(CustomEntriesMenu.Add(L::kDeleteEntryItem)) {
   MainLex = this;
+  UserEntries.SetUpMenu();
   Main_Image.Stretch = true;
   Line_Image.Stretch = true;
   Entry_Label.Transparent = true;
@@ -108,8 +110,9 @@ void TMainLex::LoadPictures() {
   }
 }
 
-// The toolbar's buttons are bound by the toolbar; these are the window's other events.
+// Every event of the window and its controls, the toolbar's buttons by the toolbar's table.
 void TMainLex::BindEvents() {
+  Toolbar.BindButtons();
   OnCreate = ui::Handler(this, &TMainLex::FormCreate);
   OnShow = ui::Handler(this, &TMainLex::FormShow);
   OnDestroy = ui::Handler(this, &TMainLex::FormDestroy);
@@ -135,24 +138,10 @@ void TMainLex::BindEvents() {
   CopyrightLabel.OnClick = ui::Handler(this, &TMainLex::CopyrightLabelClick);
   Dorvakis_Label.OnClick = ui::Handler(this, &TMainLex::Dorvakis_LabelClick);
   DorvImage.OnClick = ui::Handler(this, &TMainLex::Dorvakis_LabelClick);
-}
-
-// --- the links: about box, abbreviation table, help, presentation ---------------------------------
-
-void TMainLex::CopyrightLabelClick(ui::Control&) {
-  Silently([&] { Links.ShowAbout(); });
-}
-
-void TMainLex::ShortCuts_ButtonClick(ui::Control&) {
-  Silently([&] { Links.ShowAbbreviations(); });
-}
-
-void TMainLex::Help_ButtonClick(ui::Control&) {
-  Silently([&] { Links.OpenHelp(); });
-}
-
-void TMainLex::Dorvakis_LabelClick(ui::Control&) {
-  Silently([&] { Links.StartPresentation(); });
+  CustomEntriesItem.OnClick = ui::Handler(this, &TMainLex::CustomEntriesItemClick);
+  InsertEntryItem.OnClick = ui::Handler(this, &TMainLex::InsertEntryItemClick);
+  ModifyEntryItem.OnClick = ui::Handler(this, &TMainLex::ModifyEntryItemClick);
+  DeleteEntryItem.OnClick = ui::Handler(this, &TMainLex::DeleteEntryItemClick);
 }
 
 void TMainLex::FormCreate(ui::Form&) {
@@ -176,14 +165,11 @@ void TMainLex::LocateUserFiles() {
   if (rt::FileExists(data + "VelmorC.tbo") || rt::FileExists(data + "VelmorHC.tbo")) {
     folder = data;
   } else {
-    const std::string inWindows = rt::WindowsDir(WindowsDirRoom) + "\\" + IniFileName;
+    const std::string inWindows = rt::WindowsDir(WindowsDirCapacity) + "\\" + IniFileName;
     if (rt::FileExists(inWindows)) IniPath = inWindows;
     else if (rt::FileExists(IniFallbackPath)) IniPath = IniFallbackPath;
     if (IniPath.empty() || !rt::FileExists(IniPath)) return;
-    std::string line;
-    rt::TextFile ini = rt::TextFile::OpenRead(IniPath);
-    if (!ini.Eof()) line = ini.ReadLine();
-    ini.Close();
+    const std::string line = ReadIniLine(IniPath);
     if (line.empty()) return;
     folder = line + "\\";  // taken as it stands: not trimmed, not tested
   }
@@ -213,6 +199,14 @@ void TMainLex::FormDestroy(ui::Form&) {
   EntryIndexes.clear();
   Clipboard.Leave();
 }
+
+// --- the window's behaviour: stay on top, exit ----------------------------------------------------
+
+void TMainLex::Pin_ButtonClick(ui::Control&) {
+  Silently([&] { SetStayOnTop(!StayOnTop()); });
+}
+
+void TMainLex::Exit_ButtonClick(ui::Control&) { Close(); }
 
 // --- the input language ------------------------------------------------------------------------
 
@@ -263,8 +257,6 @@ void TMainLex::DetectInputLanguage() {
   }
 }
 
-bool TMainLex::IsGreekWord(const std::string& word) { return ::IsGreekWord(word); }
-
 void TMainLex::Lang_ButtonClick(ui::Control&) {
   try {
     SetLanguage(InputLanguage == Language::Greek ? Language::English : Language::Greek);
@@ -277,9 +269,51 @@ void TMainLex::Lang_ButtonClick(ui::Control&) {
 void ClearEntryDisplay() {
   TMainLex& f = *MainLex;
   f.Entry_Label.SetText("");
-  f.Entries_List.Clear();
-  f.EntryIndexes.clear();
+  f.ClearListing();
   // An empty pane stays as it is: every change of the text costs a scroll bar update.
   if (GetWindowTextLengthW(f.Description_Text.Handle()) != 0) f.Description_Text.SetText("");
   f.UserEntries.NoEntry();
+}
+
+// --- the concerns' view of the window ------------------------------------------------------------
+
+MainConcern::MainConcern(TMainLex& form) : form_(form), view_(form) {}
+
+void MainConcern::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) const {
+  RECT outer{};
+  GetWindowRect(form_.Handle(), &outer);  // 0 on failure: the menu opens near the screen's corner
+  menu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
+}
+
+void TMainLex::ShowListing(EntryListing listing) {
+  Entries_List.SetItems(listing.Items);
+  EntryIndexes = std::move(listing.Positions);
+}
+
+void TMainLex::ClearListing() {
+  Entries_List.Clear();
+  EntryIndexes.clear();
+}
+
+void TMainLex::RemoveListedEntry(int item, Language language) {
+  Entries_List.Delete(item);
+  EntryIndexes.erase(EntryIndexes.begin() + item);
+  for (size_t i = static_cast<size_t>(item); i < EntryIndexes.size(); ++i)
+    if (LanguageOf(Entries_List.Item(static_cast<int>(i))) == language)
+      --EntryIndexes[i];
+}
+
+void TMainLex::SetSearchTextQuietly(const std::string& text) {
+  FlagOn suppress(SuppressTextChange);
+  Entry_Text.SetText(text);
+}
+
+bool TMainLex::EntryAt(int item, Language& language, IndexRecord& record) const {
+  if (item < 0 || static_cast<size_t>(item) >= EntryIndexes.size()) return false;
+  language = LanguageOf(Entries_List.Item(item));
+  const std::vector<IndexRecord>& index = IndexOf(language);
+  const int32_t position = EntryIndexes[static_cast<size_t>(item)];
+  if (position < 0 || static_cast<size_t>(position) >= index.size()) return false;
+  record = index[static_cast<size_t>(position)];
+  return true;
 }

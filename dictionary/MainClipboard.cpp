@@ -1,6 +1,4 @@
-// Quick translation, copy and paste: the window's handlers of its two buttons, of the three text
-// controls' enter events, of the clipboard-viewer chain's two messages and of the application's
-// deactivation.
+// Quick translation, copy and paste, and the window's place in the clipboard-viewer chain.
 #include "MainClipboard.h"
 
 #include "Application.h"
@@ -51,79 +49,80 @@ void MainClipboard::OwnCopyEnded(DWORD before) {
 
 bool MainClipboard::HoldsOwnCopy() const { return ownCopy_ != 0 && ui::Clipboard::SequenceNumber() == ownCopy_; }
 
+void MainClipboard::PasteIntoSearchBox() {
+  form_.Entry_Text.SetText("");
+  form_.Entry_Text.PasteFromClipboard();
+}
+
 void MainClipboard::CopyThroughStaging(const std::string& text) {
   form_.Clipboard_Edit.SetText(text);
   form_.Clipboard_Edit.SelectAll();
   form_.Clipboard_Edit.CopyToClipboard();
 }
 
-void TMainLex::AutoTranslate_ButtonClick(ui::Control&) {
+void MainClipboard::ToggleQuickTranslation() {
+  TMainLex& f = form_;
   AutoTranslateOn = static_cast<uint8_t>(1 - AutoTranslateOn);
   ui::Application& app = ui::Application::Get();
   if (AutoTranslateOn == 1) {
     ui::Clipboard::Clear();
     app.SetTitle(kAutoTranslateTitle);
-    SetCaption(kAutoTranslateCaption);
-    AutoTranslate_Button.SetGlyph(CancelAutoTrImage.GetPicture());
-    AutoTranslate_Button.Hint = kCancelAutoTranslateHint;
-    Clipboard.Join();
+    f.SetCaption(kAutoTranslateCaption);
+    f.AutoTranslate_Button.SetGlyph(f.CancelAutoTrImage.GetPicture());
+    f.AutoTranslate_Button.Hint = kCancelAutoTranslateHint;
+    Join();
   } else {
     app.SetTitle(kAppTitle);
-    SetCaption(kAppTitle);
-    AutoTranslate_Button.SetGlyph(AutoTrImage.GetPicture());
-    AutoTranslate_Button.Hint = kAutoTranslateHint;
-    Clipboard.Leave();
+    f.SetCaption(kAppTitle);
+    f.AutoTranslate_Button.SetGlyph(f.AutoTrImage.GetPicture());
+    f.AutoTranslate_Button.Hint = kAutoTranslateHint;
+    Leave();
   }
 }
 
-LRESULT TMainLex::WMDrawClipboard(WPARAM, LPARAM) {
-  if (ui::Clipboard::HasText() && CopyingToClipboard == 0 && !Clipboard.HoldsOwnCopy()) {
-    Entry_Text.SetText("");
-    Entry_Text.PasteFromClipboard();
+LRESULT MainClipboard::ClipboardDrawn() {
+  if (ui::Clipboard::HasText() && CopyingToClipboard == 0 && !HoldsOwnCopy()) {
+    PasteIntoSearchBox();
     ui::Application& app = ui::Application::Get();
     if (app.Minimized()) app.Restore();
   }
-  Clipboard.PassDraw();
+  PassDraw();
   return 0;
 }
 
-LRESULT TMainLex::WMChangeCBChain(WPARAM removed, LPARAM successor) {
-  Clipboard.ChainChanged(removed, successor);
+LRESULT MainClipboard::ClipboardChainChanged(WPARAM removed, LPARAM successor) {
+  ChainChanged(removed, successor);
   return 0;
 }
 
-void TMainLex::AppDeactivate() {
+void MainClipboard::AppDeactivated() {
   if (AutoTranslateOn == 1) ui::Application::Get().Minimize();
 }
 
-void TMainLex::Copy_ButtonClick(ui::Control&) {
+void MainClipboard::Copy() {
+  TMainLex& f = form_;
   Silently([&] {
-    CopyScope scope(InputLanguage == Language::English, CopyingToClipboard, Clipboard);
+    CopyScope scope(view_.CurrentLanguage() == Language::English, CopyingToClipboard, *this);
     if (FocusedControl == "DESCRIPTION_TEXT") {
-      if (Description_Text.SelLength() > 0) Clipboard.CopyThroughStaging(Description_Text.SelText());
-      else CopyAll(Description_Text);
-    } else if (Entries_List.ItemIndex() >= 0) {
-      Clipboard.CopyThroughStaging(Entries_List.Item(Entries_List.ItemIndex()));
-    } else if (!Entry_Text.Text().empty()) {
-      if (Entry_Text.SelLength() > 0) Entry_Text.CopyToClipboard();
-      else CopyAll(Entry_Text);
+      if (f.Description_Text.SelLength() > 0) CopyThroughStaging(f.Description_Text.SelText());
+      else CopyAll(f.Description_Text);
+    } else if (f.Entries_List.ItemIndex() >= 0) {
+      CopyThroughStaging(f.Entries_List.Item(f.Entries_List.ItemIndex()));
+    } else if (!f.Entry_Text.Text().empty()) {
+      if (f.Entry_Text.SelLength() > 0) f.Entry_Text.CopyToClipboard();
+      else CopyAll(f.Entry_Text);
     }
   });
 }
 
-void TMainLex::Paste_ButtonClick(ui::Control&) {
+void MainClipboard::Paste() {
   Silently([&] {
-    Entry_Text.SetText("");
-    Entry_Text.PasteFromClipboard();
-    Entry_Text.SetFocus();
+    PasteIntoSearchBox();
+    form_.Entry_Text.SetFocus();
   });
 }
 
-void TMainLex::Entries_ListEnter(ui::Control&) { FocusedControl = "ENTRIES_LIST"; }
-
-void TMainLex::Description_Text_Enter(ui::Control&) { FocusedControl = "DESCRIPTION_TEXT"; }
-
-void TMainLex::Entry_TextEnter(ui::Control&) {
+void MainClipboard::SearchBoxEntered() {
   FocusedControl = "ENTRY_TEXT";
-  Entry_Text.SelectAll();
+  form_.Entry_Text.SelectAll();
 }

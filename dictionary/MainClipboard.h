@@ -1,7 +1,8 @@
 // The main window's clipboard: copy, paste and quick translation, and the window's place in the
 // clipboard-viewer chain, which quick translation joins and the window leaves when it is
-// destroyed. The window's published handlers (the two buttons, the three enter events, the two
-// chain messages, the application's deactivation) are its own methods, in MainClipboard.cpp.
+// destroyed. The bodies of the window's handlers of its two buttons, of the three text controls'
+// enter events, of the chain's two messages and of the application's deactivation are here; the
+// window forwards them.
 #pragma once
 #include <string>
 
@@ -18,6 +19,28 @@ inline constexpr char kCancelAutoTranslateHint[] = "Τερματισμός Γρ�
 class MainClipboard : public MainConcern {
  public:
   using MainConcern::MainConcern;
+
+  // Quick translation on, or off again: the titles, the button's glyph and hint, and the
+  // window's place in the chain.
+  void ToggleQuickTranslation();
+  bool QuickTranslating() const { return AutoTranslateOn == 1; }
+  // WM_DRAWCLIPBOARD: text that the Copy button did not put there replaces the search box's text
+  // and brings a minimised window back; the notice goes on down the chain.
+  LRESULT ClipboardDrawn();
+  // WM_CHANGECBCHAIN: the chain's change passed on or taken in.
+  LRESULT ClipboardChainChanged(WPARAM removed, LPARAM successor);
+  // The application lost the focus: minimised while quick translation is on.
+  void AppDeactivated();
+  // The Copy button: the selection or the whole of the control entered last, the selected list
+  // item, or the search box's text. Ends silently.
+  void Copy();
+  // The Paste button: the clipboard's text replaces the search box's. Ends silently.
+  void Paste();
+  // The enter events of the list, the entry pane and the search box: which of them Copy reads.
+  void ListEntered() { FocusedControl = "ENTRIES_LIST"; }
+  void PaneEntered() { FocusedControl = "DESCRIPTION_TEXT"; }
+  void SearchBoxEntered();
+  const std::string& LastEntered() const { return FocusedControl; }
 
   // Joins the chain at its head (the window then gets WM_DRAWCLIPBOARD at once).
   void Join();
@@ -41,6 +64,13 @@ class MainClipboard : public MainConcern {
   bool HoldsOwnCopy() const;
 
  private:
+  // The clipboard's text in place of the search box's (its change looks it up).
+  void PasteIntoSearchBox();
+
   ui::ClipboardViewer viewer_;
   DWORD ownCopy_ = 0;  // the clipboard's number after the Copy button's last copy; 0: none
+  // The window's fields of quick translation and copying, zero or empty when it is created.
+  std::string FocusedControl;     // the text control entered last, by name
+  uint8_t CopyingToClipboard = 0;  // 1 while the Copy button copies
+  uint8_t AutoTranslateOn = 0;     // 1 while quick translation is on
 };

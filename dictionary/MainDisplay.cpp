@@ -1,5 +1,5 @@
 // TMainLex: the entry display, the look-up as the user types, the search box's keys, the list
-// click, the double-click word pick, and the back and forward history with their menus.
+// click, the double-click word pick, the window's size and the list's tooltip.
 #include "Application.h"
 #include "Guards.h"
 #include "ListScans.h"
@@ -38,7 +38,7 @@ void TMainLex::ShowEntry(int32_t i) {
     }
     ListTooltip();
 
-    if (LastShownText.size() > 2) Navigation.RecordShown({LastShownText, LastShownIndex});
+    if (LastShownText.size() > 2) BackAndForward.RecordShown({LastShownText, LastShownIndex});
     LastShownText = item;
     LastShownIndex = p;
   } catch (...) {
@@ -59,7 +59,7 @@ void TMainLex::ListTooltip() {
 }
 
 void TMainLex::Entries_ListClick(ui::Control&) {
-  FocusedControl = "ENTRIES_LIST";
+  Clipboard.ListEntered();
   try {
     const int selected = Entries_List.ItemIndex();
     if (selected >= 0) ShowEntry(selected);
@@ -72,15 +72,13 @@ void TMainLex::Entries_ListClick(ui::Control&) {
 void TMainLex::Entry_TextChange(ui::Control&) {
   if (SuppressTextChange == 1) return;
   try {
-    Navigation.ClearForward();
+    BackAndForward.ClearForward();
     // The fill selects the first item.
     FillEntriesList(FillMode::Start, 0, CategoryFilter, false);
     if (Entries_List.Count() == 0) return;
     const int32_t p = EntryIndexes.at(0);
     const Index& index = IndexOf(InputLanguage);
-    if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(),
-                            InputLanguage == Language::Greek))
-      ShowEntry(0);
+    if (TypedTextMatchesKey(Entry_Text.Text(), index.at(static_cast<size_t>(p)).Key.Str(), InputLanguage)) ShowEntry(0);
   } catch (...) {
   }
 }
@@ -101,32 +99,6 @@ void TMainLex::Description_TextDblClick(ui::Control&) {
   const std::string selection = Description_Text.SelText();
   if (selection.empty()) return;
   Entry_Text.SetText(PickWord(selection));
-}
-
-// --- history: the published handlers of the history's buttons and menus ------------------------
-
-void TMainLex::Prev_ButtonClick(ui::Control&) {
-  Silently([&] { Navigation.StepBack(); });
-}
-
-void TMainLex::Next_ButtonClick(ui::Control&) {
-  Silently([&] { Navigation.StepForward(); });
-}
-
-void TMainLex::PrevMenuClick(ui::MenuItem& sender) {
-  Silently([&] { Navigation.GoBackTo({sender.Caption, sender.Tag}); });
-}
-
-void TMainLex::NextMenuClick(ui::MenuItem& sender) {
-  Silently([&] { Navigation.GoForwardTo({sender.Caption, sender.Tag}); });
-}
-
-void TMainLex::PrevMenu_ButtonClick(ui::Control&) {
-  Silently([&] { Navigation.PopupBack(); });
-}
-
-void TMainLex::NextMenu_ButtonClick(ui::Control&) {
-  Silently([&] { Navigation.PopupForward(); });
 }
 
 // --- the window's size and the list's tooltip ----------------------------------------------------

@@ -6,7 +6,6 @@
 #include "Files.h"
 #include "Folders.h"
 #include "FullText.h"
-#include "Guards.h"
 #include "Main.h"
 #include "MessageFormU.h"
 #include "Screen.h"
@@ -35,30 +34,28 @@ void MainFullText::Search() {
     const bool ok = prompt->ShowModal() == ui::mrOk;
     f.SetFocus();
     if (ok) {
-      ui::CursorGuard hourglass(ui::Cursor::HourGlass, f.SavedCursor);
-      FlagOn suppress(f.SuppressTextChange);
-      f.Entry_Text.SetText(std::string(cp1253::TrimLeft(prompt->DescrSearch_Edit.Text())));
+      const ui::CursorGuard hourglass = view_.Hourglass();
+      view_.SetSearchTextQuietly(std::string(cp1253::TrimLeft(prompt->DescrSearch_Edit.Text())));
       ClearEntryDisplay();
       // Only what the index reaches: a file padded far past its texts is not taken in whole.
       std::string texts = rt::ByteFile::ReadWhole(AppDir + DataFileName, BuiltinTextsNeeded(EnglishIndex, GreekIndex));
       std::optional<std::string> user = ReadUserTexts(userfiles::TextFileOf(userfiles::CurrentPaths(), Language::English));
-      f.DetectInputLanguage();
-      const bool greek = f.InputLanguage == Language::Greek;
-      const std::string builtin = PrepareBuiltinTexts(std::move(texts), greek);
-      const std::string query = FoldForFullText(f.Entry_Text.Text(), greek);
+      view_.DetectInputLanguage();
+      const Language language = view_.CurrentLanguage();
+      const std::string builtin = PrepareBuiltinTexts(std::move(texts), language);
+      const std::string query = FoldForFullText(f.Entry_Text.Text(), language);
       EntryListing hits;
       // A scan that ends early keeps what it found: the Greek scan runs only after a whole English one.
-      if (SearchTexts(EnglishIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query, greek, hits)) {
+      if (SearchTexts(EnglishIndex, {builtin, user ? &*user : nullptr}, view_.IndexSupplements(), query, language, hits)) {
         user = ReadUserTexts(userfiles::TextFileOf(userfiles::CurrentPaths(), Language::Greek));
-        SearchTexts(GreekIndex, {builtin, user ? &*user : nullptr}, f.Supplements, query, greek, hits);
+        SearchTexts(GreekIndex, {builtin, user ? &*user : nullptr}, view_.IndexSupplements(), query, language, hits);
       }
-      f.Entries_List.SetItems(hits.Items);
-      f.EntryIndexes = std::move(hits.Positions);
+      view_.ShowListing(std::move(hits));
     }
   } catch (...) {
     // Ends silently.
   }
   prompt.reset();
-  ui::Screen::SetCursor(f.SavedCursor);
+  view_.RestoreCursor();
   f.Entry_Text.SetFocus();
 }

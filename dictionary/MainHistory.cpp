@@ -10,18 +10,6 @@ void RemoveItem(History& h, const HistoryItem& item) {
   if (at >= 0) h.RemoveAt(static_cast<size_t>(at));
 }
 
-// A step through the history: the menus wait for its end.
-class Step {
- public:
-  explicit Step(bool& stepping) : stepping_(stepping) { stepping_ = true; }
-  ~Step() { stepping_ = false; }
-  Step(const Step&) = delete;
-  Step& operator=(const Step&) = delete;
-
- private:
-  bool& stepping_;
-};
-
 }  // namespace
 
 void MainHistory::RecordShown(const HistoryItem& left) {
@@ -58,22 +46,32 @@ void MainHistory::ShowMenus() {
 
 bool MainHistory::GoTo(const HistoryItem& item) {
   recordedLast_ = false;
-  {
-    FlagOn suppress(form_.SuppressTextChange);
-    form_.Entry_Text.SetText(item.Caption);
-  }
+  view_.SetSearchTextQuietly(item.Caption);
   // The caption's language chooses the index, as it did when the entry was recorded.
-  form_.SetLanguage(LanguageOf(item.Caption));
-  form_.FillEntriesList(FillMode::Specific, item.Tag, CategoryFilter, false);
+  view_.SetLanguage(LanguageOf(item.Caption));
+  view_.FillEntriesList(FillMode::Specific, item.Tag, CategoryFilter, false);
   return recordedLast_;
+}
+
+// A step through the history ends silently on a failure; the menus wait for its end and are
+// then rebuilt both, once.
+template <class Work>
+void MainHistory::Stepping(Work&& work) {
+  Silently([&] {
+    {
+      FlagOn step(stepping_);
+      work();
+      backChanged_ = forwardChanged_ = true;
+    }
+    ShowMenus();
+  });
 }
 
 void MainHistory::StepBack() {
   if (back_.Empty()) return;
-  {
-    Step step(stepping_);
+  Stepping([&] {
     const HistoryItem target = back_.Front();
-    const HistoryItem left{form_.LastShownText, form_.LastShownIndex};
+    const HistoryItem left = view_.LastShown();
     const bool recorded = GoTo(target);
     if (recorded) {
       // The record of the entry left moves to the front of the forward history.
@@ -82,53 +80,42 @@ void MainHistory::StepBack() {
     }
     // The item gone back to goes, unless the display's record replaced it (the same position).
     if (!(recorded && left.Tag == target.Tag)) RemoveItem(back_, target);
-    backChanged_ = forwardChanged_ = true;
-  }
-  ShowMenus();
+  });
 }
 
 void MainHistory::StepForward() {
   if (forward_.Empty()) return;
-  {
-    Step step(stepping_);
+  Stepping([&] {
     const HistoryItem target = forward_.Front();
     GoTo(target);
     forward_.RemoveAt(0);
-    backChanged_ = forwardChanged_ = true;
-  }
-  ShowMenus();
+  });
 }
 
-void MainHistory::GoBackTo(const HistoryItem& target) {
-  {
-    Step step(stepping_);
-    const HistoryItem left{form_.LastShownText, form_.LastShownIndex};
+void MainHistory::GoBackTo(const ui::MenuItem& item) {
+  Stepping([&] {
+    const HistoryItem target{item.Caption, item.Tag};
+    const HistoryItem left = view_.LastShown();
     const bool recorded = GoTo(target);
     // The chosen item goes, unless the display's record replaced it (the same position): then
     // the new record in front must stay.
     if (!(recorded && left.Tag == target.Tag)) RemoveItem(back_, target);
     forward_.Clear();
-    backChanged_ = forwardChanged_ = true;
-  }
-  ShowMenus();
+  });
 }
 
-void MainHistory::GoForwardTo(const HistoryItem& target) {
-  {
-    Step step(stepping_);
+void MainHistory::GoForwardTo(const ui::MenuItem& item) {
+  Stepping([&] {
+    const HistoryItem target{item.Caption, item.Tag};
     GoTo(target);
     forward_.Clear();
-    backChanged_ = forwardChanged_ = true;
-  }
-  ShowMenus();
+  });
 }
 
-void MainHistory::PopupUnder(ui::PopupMenu& menu, const ui::Control& button) {
-  RECT outer;
-  GetWindowRect(form_.Handle(), &outer);
-  menu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
+void MainHistory::PopupBack() {
+  Silently([&] { PopupUnder(form_.PrevMenu, form_.Prev_Button); });
 }
 
-void MainHistory::PopupBack() { PopupUnder(form_.PrevMenu, form_.Prev_Button); }
-
-void MainHistory::PopupForward() { PopupUnder(form_.NextMenu, form_.Next_Button); }
+void MainHistory::PopupForward() {
+  Silently([&] { PopupUnder(form_.NextMenu, form_.Next_Button); });
+}

@@ -10,18 +10,18 @@ class MainHistory : public MainConcern {
  public:
   using MainConcern::MainConcern;
 
-  const History& Back() const { return back_; }
-  const History& Forward() const { return forward_; }
-
   // The display's record of the entry it replaced.
   void RecordShown(const HistoryItem& left);
   // A new look-up or list: the forward history is emptied.
   void ClearForward();
 
+  // The window's handlers of the history's buttons and menus; each ends silently on a failure.
+  // A step back or forward (the buttons), to the item chosen in a menu, and a menu popped up
+  // under its button.
   void StepBack();
   void StepForward();
-  void GoBackTo(const HistoryItem& item);
-  void GoForwardTo(const HistoryItem& item);
+  void GoBackTo(const ui::MenuItem& item);
+  void GoForwardTo(const ui::MenuItem& item);
   void PopupBack();
   void PopupForward();
 
@@ -29,9 +29,10 @@ class MainHistory : public MainConcern {
   // The item's caption into the search box without a look-up, then its one entry listed and
   // shown. True when the display recorded the entry it left.
   bool GoTo(const HistoryItem& item);
+  template <class Work>
+  void Stepping(Work&& work);
   void Changed(bool back, bool forward);
   void ShowMenus();
-  void PopupUnder(ui::PopupMenu& menu, const ui::Control& button);
 
   History back_{BackHistoryLimit};
   History forward_;

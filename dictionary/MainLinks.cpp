@@ -4,6 +4,7 @@
 
 #include "CopyrightFormU.h"
 #include "Dialogs.h"
+#include "Guards.h"
 #include "Main.h"
 #include "Screen.h"
 #include "Shell.h"
@@ -40,38 +41,44 @@ void ShellOpenOrReport(HWND owner, const std::string& file, const std::string& p
 }
 
 void MainLinks::ShowAbout() {
-  std::unique_ptr<TCopyrightForm> box;
-  Finally last([&] {
-    box.reset();
-    form_.Entry_Text.SetFocus();
+  Silently([&] {
+    std::unique_ptr<TCopyrightForm> box;
+    Finally last([&] {
+      box.reset();
+      form_.Entry_Text.SetFocus();
+    });
+    box = std::make_unique<TCopyrightForm>();
+    box->ShowModal();
+    form_.SetFocus();
   });
-  box = std::make_unique<TCopyrightForm>();
-  box->ShowModal();
-  form_.SetFocus();
 }
 
 void MainLinks::ShowAbbreviations() {
-  std::unique_ptr<TShortCutsForm> table;
-  Finally last([&] {
-    table.reset();
-    ui::Screen::SetCursor(form_.SavedCursor);
-    form_.Entry_Text.SetFocus();
+  Silently([&] {
+    std::unique_ptr<TShortCutsForm> table;
+    Finally last([&] {
+      table.reset();
+      view_.RestoreCursor();
+      form_.Entry_Text.SetFocus();
+    });
+    table = std::make_unique<TShortCutsForm>();
+    // Rows 1 to AbbreviationCount of the table (none before it is loaded) into grid rows 0 on.
+    for (int32_t i = 0; i < AbbreviationCount && static_cast<size_t>(i) + 1 < Abbreviations.size(); ++i) {
+      const AbbreviationRecord& row = Abbreviations[static_cast<size_t>(i) + 1];
+      table->StringGrid1.SetCell(0, i, row.Code.Str());
+      table->StringGrid1.SetCell(1, i, row.Description.Str());
+    }
+    table->ShowModal();
+    form_.SetFocus();
   });
-  table = std::make_unique<TShortCutsForm>();
-  // Rows 1 to AbbreviationCount of the table (none before it is loaded) into grid rows 0 on.
-  for (int32_t i = 0; i < AbbreviationCount && static_cast<size_t>(i) + 1 < Abbreviations.size(); ++i) {
-    const AbbreviationRecord& row = Abbreviations[static_cast<size_t>(i) + 1];
-    table->StringGrid1.SetCell(0, i, row.Code.Str());
-    table->StringGrid1.SetCell(1, i, row.Description.Str());
-  }
-  table->ShowModal();
-  form_.SetFocus();
 }
 
 void MainLinks::OpenHelp() {
-  ShellOpenOrReport(form_.Handle(), kHelpFile, "", "Το αρχείο βοήθειας δε βρέθηκε");
+  Silently([&] { ShellOpenOrReport(form_.Handle(), kHelpFile, "", "Το αρχείο βοήθειας δε βρέθηκε"); });
 }
 
 void MainLinks::StartPresentation() {
-  ShellOpenOrReport(form_.Handle(), kPresentationFile, "\"" + AppDir + "\"", "Η πρόγραμμα της παρουσίασης δε βρέθηκε");
+  Silently([&] {
+    ShellOpenOrReport(form_.Handle(), kPresentationFile, "\"" + AppDir + "\"", "Η πρόγραμμα της παρουσίασης δε βρέθηκε");
+  });
 }

@@ -15,6 +15,8 @@ class MainLinks : public MainConcern {
  public:
   using MainConcern::MainConcern;
 
+  // The bodies of the window's handlers of the links; each ends silently on a failure.
+
   // The about box, modal; then the search box has the focus.
   void ShowAbout();
   // The table of every abbreviation row, modal; then the saved cursor and the search box's focus.

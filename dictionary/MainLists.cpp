@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "Application.h"
-#include "Guards.h"
 #include "ListScans.h"
 #include "Main.h"
 #include "Screen.h"
@@ -32,16 +31,16 @@ void TMainLex::FillEntriesList(FillMode mode, int32_t position, const std::strin
       else DetectInputLanguage();
     }
     ClearEntryDisplay();
-    const bool greek = InputLanguage == Language::Greek;
-    const Index& index = IndexOf(InputLanguage);
+    const Language language = InputLanguage;
+    const Index& index = IndexOf(language);
     const CategoryTest test = SubjectTest(InputLanguage, category);
     EntryListing listing;
     bool specific = false;
     if (!text.empty()) {
-      const std::string query = PrepareQuery(text, greek);
-      if (mode == FillMode::Start) ListStart(index, greek, query, test, listing);
-      else if (mode == FillMode::Contain) ListContain(index, greek, query, test, listing);
-      else if (mode == FillMode::End) ListEnd(index, greek, query, test, listing);
+      const std::string query = PrepareQuery(text, language);
+      if (mode == FillMode::Start) ListStart(index, language, query, test, listing);
+      else if (mode == FillMode::Contain) ListContain(index, language, query, test, listing);
+      else if (mode == FillMode::End) ListEnd(index, language, query, test, listing);
       else if (mode == FillMode::Specific && position >= 1 && position < IndexSlots) {
         listing.Add(ItemText(index[position]), position);
         specific = true;
@@ -51,24 +50,20 @@ void TMainLex::FillEntriesList(FillMode mode, int32_t position, const std::strin
     } else if (mode == FillMode::Multi) {
       const std::string* first = !SearchStart.empty() ? &SearchStart : !SearchContain.empty() ? &SearchContain : &SearchEnd;
       SetLanguage(LanguageOf(*first));
-      const bool g = InputLanguage == Language::Greek;
-      auto prepare = [g](const std::string& c) { return c.empty() ? c : PrepareQuery(cp1253::Trim(c), g); };
-      ListMulti(IndexOf(InputLanguage), g, prepare(SearchStart), prepare(SearchContain), prepare(SearchEnd),
+      const Language multi = InputLanguage;
+      auto prepare = [multi](const std::string& c) { return c.empty() ? c : PrepareQuery(cp1253::Trim(c), multi); };
+      ListMulti(IndexOf(multi), multi, prepare(SearchStart), prepare(SearchContain), prepare(SearchEnd),
                 SubjectTest(InputLanguage, category), listing);
     } else if (mode == FillMode::Shortcut) {
       ListShortcut(EnglishIndex, GreekIndex, SubjectTest(Language::English, category),
                    SubjectTest(Language::Greek, category), listing);
     }
     // One repaint for the whole list.
-    Entries_List.SetItems(listing.Items);
-    EntryIndexes = std::move(listing.Positions);
+    ShowListing(std::move(listing));
     if (Entries_List.Count() > 0) Entries_List.SetItemIndex(0);
     if (Entries_List.Count() == 0) UserEntries.NoEntry();
     if (specific) {
-      {
-        FlagOn suppress(SuppressTextChange);
-        Entry_Text.SetText(index[position].Headword.Str());
-      }
+      SetSearchTextQuietly(index[position].Headword.Str());
       Entries_ListClick(Entries_List);
     }
   } catch (...) {
@@ -78,7 +73,7 @@ void TMainLex::FillEntriesList(FillMode mode, int32_t position, const std::strin
 
 void TMainLex::Fill_List_ButtonClick(ui::Control&) {
   try {
-    Navigation.ClearForward();
+    BackAndForward.ClearForward();
     FillEntriesList(ListMode, 0, CategoryFilter, false);
   } catch (...) {
   }
@@ -89,7 +84,7 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
   try {
     dialog = std::make_unique<TSearchForm>();
     // The subject fields: an empty first item (none), then the flagged rows in file order. The
-    // code table has room for 200; further rows are not offered.
+    // code table holds 200; further rows are not offered.
     constexpr size_t kCodes = 201;
     std::vector<std::string> codes(1);
     dialog->ShortCuts_Combo.Add("");
@@ -110,13 +105,10 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
       SearchEnd = dialog->End_Edit.Text();
       const int chosen = dialog->ShortCuts_Combo.ItemIndex();
       SearchCategory = chosen >= 0 && chosen < static_cast<int>(codes.size()) ? codes[chosen] : std::string();
-      Navigation.ClearForward();
+      BackAndForward.ClearForward();
       const int texts = !SearchStart.empty() + !SearchContain.empty() + !SearchEnd.empty();
       auto single = [this](const std::string& criterion, FillMode mode) {
-        {
-          FlagOn suppress(SuppressTextChange);
-          Entry_Text.SetText(criterion);
-        }
+        SetSearchTextQuietly(criterion);
         FillEntriesList(mode, 0, SearchCategory, false);
       };
       if (texts == 1 && !SearchStart.empty()) single(SearchStart, FillMode::Start);
@@ -133,14 +125,11 @@ void TMainLex::Search_ButtonClick(ui::Control&) {
   Entry_Text.SetFocus();
 }
 
-void TMainLex::DescrSearch_ButtonClick(ui::Control&) { FullText.Search(); }
-
 void TMainLex::WholeLex_ButtonClick(ui::Control&) {
   Fill_List_Button.SetFocus();
   Entry_Text.SetText("");
   ClearEntryDisplay();
   EntryListing listing;
   ListWholeEnglish(EnglishIndex, listing);
-  Entries_List.SetItems(listing.Items);
-  EntryIndexes = std::move(listing.Positions);
+  ShowListing(std::move(listing));
 }

@@ -1,5 +1,6 @@
-// Printing: the printout's table of lines and pieces, and the window's Print_ButtonClick, which
-// sends them to the printer text device of the printer chosen in the print dialog.
+// Printing: the printout's table of lines and pieces, and the body of the window's
+// Print_ButtonClick, which sends them to the printer text device of the printer chosen in the
+// print dialog.
 #include "MainPrinting.h"
 
 #include "Dialogs.h"
@@ -40,21 +41,19 @@ std::vector<std::vector<PrintPiece>> PrintoutLines(const std::string& headword, 
   return lines;
 }
 
-void TMainLex::Print_ButtonClick(ui::Control&) {
+void PrintSelectedEntry(TMainLex& form) {
   Silently([&] {
-    const int selected = Entries_List.ItemIndex();
+    const int selected = form.Entries_List.ItemIndex();
     if (selected < 0) return;
-    ui::PrintDialog dialog(this);
+    ui::PrintDialog dialog(&form);
     if (!dialog.Execute()) return;
-    const std::string item = Entries_List.Item(selected);
-    const bool greek = IsGreekWord(item);
-    const int32_t position = EntryIndexes.at(static_cast<size_t>(selected));
-    const IndexRecord& record =
-        IndexOf(greek ? Language::Greek : Language::English).at(static_cast<size_t>(position));
-    const std::string label = greek ? "Αγγλική Ερμηνεία" : "Ελληνική Ερμηνεία";
-    const ui::Font& pane = Description_Text.GetFont();
+    Language language = Language::English;
+    IndexRecord record{};
+    if (!form.EntryAt(selected, language, record)) return;
+    const std::string label = language == Language::Greek ? "Αγγλική Ερμηνεία" : "Ελληνική Ερμηνεία";
+    const ui::Font& pane = form.Description_Text.GetFont();
     const PrintPiece paneStyle{"", pane.color(), pane.bold(), pane.italic(), pane.underline()};
-    const auto lines = PrintoutLines(record.Headword.Str(), label, Description_Text.Lines(), paneStyle);
+    const auto lines = PrintoutLines(record.Headword.Str(), label, form.Description_Text.Lines(), paneStyle);
 
     ui::TextDevice printer(ui::Printer::Get(), kAppTitle);  // ends the job on every exit
     printer.CanvasFont() = pane;

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "MainConcern.h"
 #include "Types.h"
 
 // The heading line of every printout.
@@ -25,7 +24,8 @@ struct PrintPiece {
 std::vector<std::vector<PrintPiece>> PrintoutLines(const std::string& headword, const std::string& label,
                                                    const std::vector<std::string>& paneLines, const PrintPiece& paneStyle);
 
-class MainPrinting : public MainConcern {
- public:
-  using MainConcern::MainConcern;
-};
+class TMainLex;
+
+// The Print button: the entry of the selected list item printed after the print dialog, its
+// direction label by the item's language. Ends silently.
+void PrintSelectedEntry(TMainLex& form);

@@ -1,6 +1,5 @@
 #include "MainToolbar.h"
 
-#include "Guards.h"
 #include "Main.h"
 
 namespace L = forms::MainLex;
@@ -9,8 +8,7 @@ namespace {
 
 using ButtonHandler = void (TMainLex::*)(ui::Control&);
 
-// The window's members for each group of the layout's table, and the handlers of their clicks
-// (null: a click does nothing).
+// The window's members for each group of the layout's table, and the handlers of their clicks.
 struct GroupMembers {
   ui::BitBtn TMainLex::*main;
   ui::BitBtn TMainLex::*menu;
@@ -27,7 +25,7 @@ const GroupMembers kMembers[L::kToolCount] = {
     {&TMainLex::Search_Button, nullptr, &TMainLex::Search_ButtonClick, nullptr},
     {&TMainLex::DescrSearch_Button, nullptr, &TMainLex::DescrSearch_ButtonClick, nullptr},
     {&TMainLex::AutoTranslate_Button, nullptr, &TMainLex::AutoTranslate_ButtonClick, nullptr},
-    {&TMainLex::CustomEntries_Button, nullptr, nullptr, nullptr},
+    {&TMainLex::CustomEntries_Button, nullptr, &TMainLex::CustomEntries_ButtonClick, nullptr},
     {&TMainLex::ShortCuts_Button, nullptr, &TMainLex::ShortCuts_ButtonClick, nullptr},
     {&TMainLex::Help_Button, nullptr, &TMainLex::Help_ButtonClick, nullptr},
     {&TMainLex::Pin_Button, nullptr, &TMainLex::Pin_ButtonClick, nullptr},
@@ -36,18 +34,23 @@ const GroupMembers kMembers[L::kToolCount] = {
 
 // The button's click, and its mouse move, which raises its group n and does nothing else.
 void Bind(ui::BitBtn& button, TMainLex& form, ButtonHandler handler, int n) {
-  if (handler) button.OnClick = ui::Handler(&form, handler);
+  button.OnClick = ui::Handler(&form, handler);
   button.OnMouseMove = [&form, n](ui::Control&, ui::Shift, int, int) { form.HighlightToolButton(n); };
 }
 
 }  // namespace
 
-MainToolbar::MainToolbar(TMainLex& form) {
+MainToolbar::MainToolbar(TMainLex& form) : form_(form) {
   for (int k = 0; k < L::kToolCount; ++k) {
     const GroupMembers& m = kMembers[k];
     groups_[k] = {&(form.*m.main), m.menu ? &(form.*m.menu) : nullptr};
-    Bind(*groups_[k].main, form, m.click, k + 1);
-    if (groups_[k].menu) Bind(*groups_[k].menu, form, m.menuClick, k + 1);
+  }
+}
+
+void MainToolbar::BindButtons() {
+  for (int k = 0; k < L::kToolCount; ++k) {
+    Bind(*groups_[k].main, form_, kMembers[k].click, k + 1);
+    if (groups_[k].menu) Bind(*groups_[k].menu, form_, kMembers[k].menuClick, k + 1);
   }
 }
 
@@ -78,11 +81,3 @@ void MainToolbar::Highlight(int n) {
     }
   }
 }
-
-// --- the window's behaviour: stay on top, exit ----------------------------------------------------
-
-void TMainLex::Pin_ButtonClick(ui::Control&) {
-  Silently([&] { SetStayOnTop(!StayOnTop()); });
-}
-
-void TMainLex::Exit_ButtonClick(ui::Control&) { Close(); }

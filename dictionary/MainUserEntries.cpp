@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr size_t kMarkerRoom = sizeof SupplementHeading;  // the heading with its CR: the supplement begins after it
+constexpr size_t kHeadingLength = sizeof SupplementHeading;  // the heading with its CR: the supplement begins after it
 constexpr char kDeleteQuestion[] = "Να διαγραφεί το Λήμμα;";
 constexpr char kDeleteCaption[] = "Επιβεβαίωση Διαγραφής";
 constexpr char kUserMark[] = " *";
@@ -52,14 +52,9 @@ int32_t RowOfCode(const std::string& code) {
 
 }  // namespace
 
-MainUserEntries::MainUserEntries(TMainLex& form) : MainConcern(form) {
+void MainUserEntries::SetUpMenu() {
   form_.CustomEntriesMenu.AutoPopup = false;
   form_.CustomEntriesMenu.AnimateLeftToRight = form_.CustomEntriesMenu.AnimateTopToBottom = true;
-  form_.CustomEntries_Button.OnClick = [this](ui::Control&) { PopupMenu(); };
-  form_.CustomEntriesItem.OnClick = [this](ui::MenuItem&) { ListEntries(); };
-  form_.InsertEntryItem.OnClick = [this](ui::MenuItem&) { Insert(); };
-  form_.ModifyEntryItem.OnClick = [this](ui::MenuItem&) { Modify(); };
-  form_.DeleteEntryItem.OnClick = [this](ui::MenuItem&) { Delete(); };
   ui::MenuItem* items[] = {&form_.CustomEntriesItem, &form_.InsertEntryItem, &form_.ModifyEntryItem,
                            &form_.DeleteEntryItem};
   for (size_t i = 0; i < 4; ++i) {
@@ -87,10 +82,7 @@ void MainUserEntries::EntryShown(char origin) {
 
 void MainUserEntries::PopupMenu() {
   try {
-    RECT outer;
-    GetWindowRect(form_.Handle(), &outer);  // 0 on failure: the menu opens at the screen's corner
-    const ui::Control& button = form_.CustomEntries_Button;
-    form_.CustomEntriesMenu.Popup(outer.left + button.Left() + 4, outer.top + button.Top() + button.Height() + 22);
+    PopupUnder(form_.CustomEntriesMenu, form_.CustomEntries_Button);
   } catch (...) {
   }
 }
@@ -112,29 +104,26 @@ bool MainUserEntries::RunEditor() {
   return ok;
 }
 
+void MainUserEntries::EditThenStore(void (MainUserEntries::*store)()) {
+  if (!RunEditor()) return;
+  const ui::CursorGuard hourglass = view_.Hourglass();
+  (this->*store)();
+  LoadIndexes(view_.IndexSupplements());
+}
+
 void MainUserEntries::Insert() {
   try {
     EntryEditMode = "INSERT";
     if (!PrepareCustomFiles()) return;
-    if (RunEditor()) {
-      ui::CursorGuard hourglass(ui::Cursor::HourGlass, form_.SavedCursor);
-      InsertCustomEntry();
-      LoadIndexes(form_.Supplements);
-    }
+    EditThenStore(&MainUserEntries::InsertCustomEntry);
   } catch (...) {
   }
-  ui::Screen::SetCursor(form_.SavedCursor);
+  view_.RestoreCursor();
 }
 
 bool MainUserEntries::SelectedRecord(int32_t& item, Language& language, IndexRecord& record) {
   item = form_.Entries_List.ItemIndex();
-  if (item < 0 || static_cast<size_t>(item) >= form_.EntryIndexes.size()) return false;
-  language = form_.IsGreekWord(form_.Entries_List.Item(item)) ? Language::Greek : Language::English;
-  const std::vector<IndexRecord>& index = IndexOf(language);
-  const int32_t position = form_.EntryIndexes[static_cast<size_t>(item)];
-  if (position < 0 || static_cast<size_t>(position) >= index.size()) return false;
-  record = index[static_cast<size_t>(position)];
-  return true;
+  return view_.EntryAt(item, language, record);
 }
 
 void MainUserEntries::Modify() {
@@ -164,28 +153,24 @@ void MainUserEntries::Modify() {
       EditDescription = std::string(cp1253::TrimLeft(text));
     } else if (record.Origin == 'A') {
       const size_t at = shown.find(SupplementHeading);
-      if (at != std::string::npos && at + kMarkerRoom <= shown.size())
-        EditDescription = std::string(cp1253::TrimLeft(std::string_view(shown).substr(at + kMarkerRoom)));
+      if (at != std::string::npos && at + kHeadingLength <= shown.size())
+        EditDescription = std::string(cp1253::TrimLeft(std::string_view(shown).substr(at + kHeadingLength)));
     }
-    if (RunEditor()) {
-      ui::CursorGuard hourglass(ui::Cursor::HourGlass, form_.SavedCursor);
-      SaveEditedEntry();
-      LoadIndexes(form_.Supplements);
-    }
+    EditThenStore(&MainUserEntries::SaveEditedEntry);
   } catch (...) {
   }
-  ui::Screen::SetCursor(form_.SavedCursor);
+  view_.RestoreCursor();
 }
 
 void MainUserEntries::Delete() {
   try {
     if (ui::MessageBox(kDeleteQuestion, kDeleteCaption, MB_YESNO | MB_DEFBUTTON1) != IDYES) return;
     if (!PrepareCustomFiles()) return;
-    ui::CursorGuard hourglass(ui::Cursor::HourGlass, form_.SavedCursor);
+    const ui::CursorGuard hourglass = view_.Hourglass();
     DeleteCustomEntry();
   } catch (...) {
   }
-  ui::Screen::SetCursor(form_.SavedCursor);
+  view_.RestoreCursor();
 }
 
 // --- the user folder ---------------------------------------------------------------------------
@@ -196,10 +181,7 @@ bool MainUserEntries::PrepareCustomFiles() {
     bool ok = false;
     std::string folder;
     if (!IniPath.empty() && rt::FileExists(IniPath)) {
-      std::string line;
-      rt::TextFile ini = rt::TextFile::OpenRead(IniPath);
-      if (!ini.Eof()) line = ini.ReadLine();
-      ini.Close();
+      const std::string line = ReadIniLine(IniPath);
       if (line.empty()) {
         ok = AskCustomDir("NULL");
         folder = CustomDir;
@@ -263,7 +245,7 @@ bool MainUserEntries::Report(userfiles::Outcome outcome) {
 
 void MainUserEntries::InsertCustomEntry() {
   if (NewHeadword.empty()) return;
-  const Language language = form_.IsGreekWord(NewHeadword) ? Language::Greek : Language::English;
+  const Language language = LanguageOf(NewHeadword);
   const userfiles::NewEntry entry{NewHeadword, NewDescription, CodeOfRow(NewCategoryIndex)};
   if (Report(userfiles::InsertEntry(userfiles::CurrentPaths(), language, IndexOf(language), entry)))
     ClearEntryDisplay();
@@ -278,7 +260,7 @@ void MainUserEntries::SaveEditedEntry() {
   userfiles::Outcome outcome = userfiles::Outcome::Unchanged;
   if (EditOrigin == 'C') {
     // The user entry's line replaced in one rewrite: its text is never lost between two.
-    const Language target = form_.IsGreekWord(EditHeadword) ? Language::Greek : Language::English;
+    const Language target = LanguageOf(EditHeadword);
     const userfiles::NewEntry entry{EditHeadword, EditDescription, CodeOfRow(EditCategoryIndex)};
     if (target == language) {
       outcome = userfiles::ChangeEntry(userfiles::CurrentPaths(), language, IndexOf(language), record.Number, entry);
@@ -303,13 +285,7 @@ void MainUserEntries::DeleteCustomEntry() {
   IndexRecord record{};
   if (!SelectedRecord(item, language, record)) return;
   if (!Report(userfiles::DeleteEntry(userfiles::CurrentPaths(), language, IndexOf(language), record.Number))) return;
-  std::vector<int32_t>& positions = form_.EntryIndexes;
-  form_.Entries_List.Delete(item);
-  positions.erase(positions.begin() + item);
-  for (size_t i = static_cast<size_t>(item); i < positions.size(); ++i)
-    if ((form_.IsGreekWord(form_.Entries_List.Item(static_cast<int>(i))) ? Language::Greek : Language::English) ==
-        language)
-      --positions[i];
+  view_.RemoveListedEntry(item, language);
   form_.Description_Text.SetText("");
-  LoadIndexes(form_.Supplements);
+  LoadIndexes(view_.IndexSupplements());
 }

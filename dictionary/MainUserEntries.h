@@ -10,14 +10,17 @@
 
 class MainUserEntries : public MainConcern {
  public:
-  explicit MainUserEntries(TMainLex& form);
+  using MainConcern::MainConcern;
 
+  // The menu's behaviour and its items' pictures; neither Modify nor Delete yet.
+  void SetUpMenu();
   // No entry on display: neither Modify nor Delete.
   void NoEntry();
   // An entry of this origin on display: Modify, and Delete for one of the user's own ('C').
   void EntryShown(char origin);
 
-  // The menu under its button, and its four commands.
+  // The bodies of the window's handlers of the user-entries button and of its menu's four
+  // commands; each ends silently on a failure.
   void PopupMenu();
   void ListEntries();
   void Insert();
@@ -36,6 +39,9 @@ class MainUserEntries : public MainConcern {
 
  private:
   bool RunEditor();
+  // The editor; when it ends with OK, its result stored under the hourglass and the indexes
+  // loaded again.
+  void EditThenStore(void (MainUserEntries::*store)());
   // The record behind the selected list item and its language; false when none is selected.
   bool SelectedRecord(int32_t& item, Language& language, IndexRecord& record);
   // True when stored; otherwise the user is told why, once.

@@ -27,7 +27,7 @@ class TextFile {
   // Reading. A line ends at CR LF, at LF, or at the end of the file; the end is not part of it.
   bool Eof();
   std::string ReadLine();
-  // The same into `line`, whose room is reused.
+  // The same into `line`, whose buffer is reused.
   void ReadLineInto(std::string& line);
   // Up to n characters as they stand in the file, line ends included; fewer at the end.
   std::string ReadChars(size_t n);

@@ -25,8 +25,8 @@ uint32_t GetAttributes(const std::string& path);
 bool SetAttributes(const std::string& path, uint32_t attributes);
 std::string CurrentDir();                       // without a trailing separator, but for a root
 bool SetCurrentDir(const std::string& path);
-// The Windows folder as GetWindowsDirectory reports it into a buffer of `room` characters;
+// The Windows folder as GetWindowsDirectory reports it into a buffer of `capacity` characters;
 // empty when it fails or does not fit.
-std::string WindowsDir(unsigned room);
+std::string WindowsDir(unsigned capacity);
 
 }  // namespace rt

@@ -49,10 +49,10 @@ std::string CurrentDir() {
 
 bool SetCurrentDir(const std::string& path) { return SetCurrentDirectoryW(Widen(path).c_str()) != 0; }
 
-std::string WindowsDir(unsigned room) {
-  std::vector<wchar_t> buffer(room + 1);
-  const UINT got = GetWindowsDirectoryW(buffer.data(), room);  // 0 on failure, > room when too small
-  if (got == 0 || got >= room) return {};
+std::string WindowsDir(unsigned capacity) {
+  std::vector<wchar_t> buffer(capacity + 1);
+  const UINT got = GetWindowsDirectoryW(buffer.data(), capacity);  // 0 on failure, > capacity when too small
+  if (got == 0 || got >= capacity) return {};
   return Narrow(buffer.data(), static_cast<int>(got));
 }
 

@@ -6,7 +6,7 @@
 namespace rt {
 
 std::wstring Widen(const std::string& text);
-// The same into `out`, its room reused (a single-byte code page: one character per byte).
+// The same into `out`, its buffer reused (a single-byte code page: one character per byte).
 void WidenInto(const std::string& text, std::wstring& out);
 // Characters outside code page 1253 become '?'.
 std::string Narrow(const wchar_t* text, int length = -1);

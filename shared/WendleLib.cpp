@@ -102,7 +102,7 @@ std::array<int, 3> LineShifts(int32_t key) {
   return s;
 }
 
-// The pair exchange of the line scrambler into `out` (its room reused; not `line` itself); sign
+// The pair exchange of the line scrambler into `out` (its buffer reused; not `line` itself); sign
 // +1 unscrambles, -1 scrambles.
 void ExchangePairsInto(int32_t key, std::string_view line, int sign, std::string& out) {
   line = line.substr(0, std::min(line.find('\0'), line.size()));
@@ -277,16 +277,22 @@ std::string ScrambleText(const std::string& text, uint8_t direction) {
   return out;
 }
 
+std::string ReadIniLine(const std::string& path) {
+  std::string line;
+  rt::TextFile ini = rt::TextFile::OpenRead(path);
+  if (!ini.Eof()) line = ini.ReadLine();
+  ini.Close();
+  return line;
+}
+
 void SaveIniLine(const std::string& value) {
   try {
     std::string old;
     if (!IniPath.empty() && rt::FileExists(IniPath)) {
-      rt::TextFile f = rt::TextFile::OpenRead(IniPath);
-      if (!f.Eof()) old = f.ReadLine();
-      f.Close();
+      old = ReadIniLine(IniPath);
     } else {
       // When the Windows folder cannot be had, or its path does not fit, the second place is used.
-      const std::string windowsDir = rt::WindowsDir(WindowsDirRoom);
+      const std::string windowsDir = rt::WindowsDir(WindowsDirCapacity);
       bool created = false;
       if (!windowsDir.empty()) {
         IniPath = windowsDir + "\\" + IniFileName;

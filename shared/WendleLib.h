@@ -36,11 +36,11 @@ inline constexpr char IndexFileName[] = "data\\VelmorI.tbo";
 inline constexpr char AbbreviationFileName[] = "data\\VelmorSrt.tbo";
 
 // The ini file: one line, the folder of the user's entries. Looked for as the Windows folder +
-// "\" + IniFileName, then as IniFallbackPath; the Windows folder is asked for with room for
-// WindowsDirRoom characters.
+// "\" + IniFileName, then as IniFallbackPath; the Windows folder is asked for into a buffer of
+// WindowsDirCapacity characters.
 inline constexpr char IniFileName[] = "Velmor.ini";
 inline constexpr char IniFallbackPath[] = "c:\\Velmor.ini";
-inline constexpr unsigned WindowsDirRoom = 100;
+inline constexpr unsigned WindowsDirCapacity = 100;
 
 // --- text routines -----------------------------------------------------------------------------
 // Every routine reads its text up to the end or the first NUL byte, whichever comes first.
@@ -48,7 +48,7 @@ inline constexpr unsigned WindowsDirRoom = 100;
 // Trims (codes 32 and below), lower-cases A-Z, folds Greek capitals and accented vowels to plain
 // lower case. Final sigma and capital upsilon with dialytika stay.
 std::string FoldGreek(const std::string& text);
-// The same folding written into `out` (its room reused), for the scans that fold text after text.
+// The same folding written into `out` (its buffer reused), for the scans that fold text after text.
 void FoldGreekInto(std::string_view text, std::string& out);
 // The folding of every byte in place, without the trimming and the cut at a NUL.
 void FoldGreekBytes(std::string& text);
@@ -56,7 +56,7 @@ void FoldGreekBytes(std::string& text);
 // The search key of a Greek headword; drop = 1 drops the digits met before the first kept
 // character. Latin letters, blanks, control characters and the key punctuation vanish.
 std::string GreekSearchKey(const std::string& text, uint8_t drop);
-// The same key written into `key` (its room reused), for the scans that make one per record.
+// The same key written into `key` (its buffer reused), for the scans that make one per record.
 void GreekSearchKeyInto(std::string_view text, uint8_t drop, std::string& key);
 
 // The Greek search key of a text one character at a time, for the scans that compare only its
@@ -88,13 +88,13 @@ bool IsWordChar(unsigned char c);
 // --- the scramblers ----------------------------------------------------------------------------
 // Index lines and category codes of the built-in files, keyed by a record number.
 std::string UnscrambleLine(int32_t key, const std::string& line);
-// The same written into `out` (its room reused), which must not be `line` itself.
+// The same written into `out` (its buffer reused), which must not be `line` itself.
 void UnscrambleLineInto(int32_t key, std::string_view line, std::string& out);
 std::string ScrambleLine(int32_t key, const std::string& line);  // the inverse, for the producer
 
 // Texts of the built-in data file, keyed by the 1-based file position of their first byte.
 std::string UnscrambleBlock(int32_t start, const std::string& block);
-// The same written into `out` (its room reused).
+// The same written into `out` (its buffer reused).
 void UnscrambleBlockInto(int32_t start, std::string_view block, std::string& out);
 // A whole built-in texts file unscrambled in place, every byte by its position; a NUL byte stays
 // NUL (an unscrambled byte never is one), so a block cut at its first NUL is cut at the same place.
@@ -106,6 +106,9 @@ std::string ScrambleBlock(int32_t start, const std::string& text);  // the inver
 std::string ScrambleText(const std::string& text, uint8_t direction);
 
 // --- ini file and folders ----------------------------------------------------------------------
+// The first line of the ini file at `path`; empty when the file is empty. Throws rt::IoError when
+// it cannot be opened or read.
+std::string ReadIniLine(const std::string& path);
 // Rewrites the ini file with one line (value, else the old first line, else none); creates it in
 // the Windows folder, or as IniFallbackPath, when none is known. Reports nothing.
 void SaveIniLine(const std::string& value);

@@ -20,7 +20,7 @@ constexpr size_t kCategoryWidth = FieldWidth::Category;
 constexpr size_t kCodeColumns = FieldWidth::AbbreviationCode;
 constexpr size_t kDescriptionColumns = FieldWidth::AbbreviationDescription;
 constexpr size_t kMaxTextLength = 0xFFFF;
-constexpr int32_t kMaxSubjectFields = 200;  // room of the search dialog's subject-field list
+constexpr int32_t kMaxSubjectFields = 200;  // the capacity of the search dialog's subject-field list
 constexpr Byte kSubjectMark = 0xCD;         // Greek capital Nu
 
 std::string Quote(const SourceEntry& e) { return "\"" + rt::Cp1253ToUtf8(e.Headword) + "\" (" + e.Where + ")"; }

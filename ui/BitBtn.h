@@ -14,7 +14,6 @@ class BitBtn : public Button {
  public:
   BitBtn(WinControl* parent, const Props& props, BitBtnKind kind = BitBtnKind::Custom);
 
-  BitBtnKind Kind() const { return kind_; }
   void SetKind(BitBtnKind kind);
   int NumGlyphs = 1;
   int Spacing = 4;  // pixels between glyph and caption

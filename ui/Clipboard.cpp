@@ -71,9 +71,9 @@ std::string Clipboard::GetText() {
   if (!text.get()) return {};
   // The text ends at its NUL, or at the end of the block when a program left the NUL out.
   const auto* chars = static_cast<const wchar_t*>(text.get());
-  const size_t room = GlobalSize(data) / sizeof(wchar_t);
+  const size_t capacity = GlobalSize(data) / sizeof(wchar_t);
   size_t n = 0;
-  while (n < room && chars[n]) ++n;
+  while (n < capacity && chars[n]) ++n;
   return rt::Narrow(chars, static_cast<int>(n));
 }
 

@@ -21,7 +21,6 @@ class ComboBox : public WinControl {
   void SetItemIndex(int index);
 
   // Rows the list shows when dropped down (8 unless set).
-  int DropDownCount() const { return dropDownCount_; }
   void SetDropDownCount(int rows);
   bool DroppedDown() const;
   void SetDroppedDown(bool on);

@@ -461,7 +461,6 @@ void WinControl::SetFocus() {
 
 bool WinControl::Focused() const { return hwnd_ && GetFocus() == hwnd_; }
 
-bool WinControl::TabStop() const { return hwnd_ && (GetWindowLongW(hwnd_, GWL_STYLE) & WS_TABSTOP); }
 
 void WinControl::SetTabStop(bool on) {
   if (!hwnd_) return;

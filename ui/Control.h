@@ -164,7 +164,6 @@ class WinControl : public Control {
 
   void SetFocus();
   bool Focused() const;
-  bool TabStop() const;
   void SetTabStop(bool on);
   void BringToFront() override;
   void Invalidate() override;

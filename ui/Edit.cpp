@@ -49,7 +49,6 @@ std::string Edit::SelText() const {
 
 void Edit::SetMaxLength(int length) { SendMessageW(hwnd_, EM_SETLIMITTEXT, length, 0); }
 
-void Edit::SetReadOnly(bool on) { SendMessageW(hwnd_, EM_SETREADONLY, on, 0); }
 
 bool Edit::ReadOnly() const { return (GetWindowLongW(hwnd_, GWL_STYLE) & ES_READONLY) != 0; }
 

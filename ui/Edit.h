@@ -19,7 +19,6 @@ class Edit : public WinControl {
   void SetSelection(int start, int length);
   std::string SelText() const;
   void SetMaxLength(int length);  // 0 = no limit
-  void SetReadOnly(bool on);
   bool ReadOnly() const;
   void CopyToClipboard();
   void PasteFromClipboard();

@@ -49,7 +49,6 @@ Font& Font::Bold(bool on) { bold_ = on; Reset(); return *this; }
 Font& Font::Italic(bool on) { italic_ = on; Reset(); return *this; }
 Font& Font::Underline(bool on) { underline_ = on; Reset(); return *this; }
 Font& Font::TextColor(Color color) { color_ = color; return *this; }
-Font& Font::Charset(int charset) { charset_ = charset; Reset(); return *this; }
 Font& Font::FixedPitch(bool on) { fixedPitch_ = on; Reset(); return *this; }
 
 HFONT Font::Handle() const {

@@ -26,7 +26,6 @@ class Font {
   Font& Italic(bool on = true);
   Font& Underline(bool on = true);
   Font& TextColor(Color color);
-  Font& Charset(int charset);
   // Every character the same width: where the face is missing, the system takes a fixed-pitch one.
   Font& FixedPitch(bool on = true);
 

@@ -47,7 +47,6 @@ class Form : public WinControl {
   // Shows the form modally: other windows of the program are disabled until ModalResult is set.
   int ShowModal();
   bool IsModal() const { return modal_; }
-  int GetModalResult() const { return modalResult_; }
   void SetModalResult(int result);
   // As the user's close box: ends a modal loop with mrCancel, or hides the form (and ends the
   // program for the main form).

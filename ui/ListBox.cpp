@@ -48,7 +48,7 @@ void ListBox::Clear() { SendMessageW(hwnd_, LB_RESETCONTENT, 0, 0); }
 
 void ListBox::SetItems(const std::vector<std::string>& items) {
   Update batch(*this);
-  Clear();  // frees the control's room, so the room for the new items is asked for after it
+  Clear();  // frees the control's memory, so the memory for the new items is asked for after it
   Reserve(static_cast<int>(items.size()));
   // Straight to the control's own procedure, one conversion buffer for all: a long list is
   // thousands of items.

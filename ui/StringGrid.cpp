@@ -32,23 +32,6 @@ StringGrid::StringGrid(WinControl* parent, const Props& props, const Options& o)
   UpdateScrollBars();
 }
 
-void StringGrid::SetColCount(int n) {
-  n = std::max(1, n);
-  colWidths_.resize(static_cast<size_t>(n), defaultColWidth_);
-  for (auto& row : cells_) row.resize(static_cast<size_t>(n));
-  SetCurrent(std::min(col_, n - 1), row_);
-  UpdateScrollBars();
-  Invalidate();
-}
-
-void StringGrid::SetRowCount(int n) {
-  n = std::max(1, n);
-  cells_.resize(static_cast<size_t>(n), std::vector<std::string>(colWidths_.size()));
-  SetCurrent(col_, std::min(row_, n - 1));
-  UpdateScrollBars();
-  Invalidate();
-}
-
 std::string StringGrid::Cell(int col, int row) const {
   if (row < 0 || row >= RowCount() || col < 0 || col >= ColCount()) return {};
   return cells_[static_cast<size_t>(row)][static_cast<size_t>(col)];
@@ -68,12 +51,6 @@ int StringGrid::ColWidth(int col) const {
 void StringGrid::SetColWidth(int col, int width) {
   if (col < 0 || col >= ColCount()) return;
   colWidths_[static_cast<size_t>(col)] = std::max(0, width);
-  UpdateScrollBars();
-  Invalidate();
-}
-
-void StringGrid::SetDefaultRowHeight(int height) {
-  rowHeight_ = std::max(1, height);
   UpdateScrollBars();
   Invalidate();
 }

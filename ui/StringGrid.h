@@ -32,8 +32,6 @@ class StringGrid : public WinControl {
 
   int ColCount() const { return static_cast<int>(colWidths_.size()); }
   int RowCount() const { return static_cast<int>(cells_.size()); }
-  void SetColCount(int n);
-  void SetRowCount(int n);
   int FixedCols() const { return fixedCols_; }
   int FixedRows() const { return fixedRows_; }
 
@@ -44,7 +42,6 @@ class StringGrid : public WinControl {
   int ColWidth(int col) const;
   void SetColWidth(int col, int width);
   int DefaultRowHeight() const { return rowHeight_; }
-  void SetDefaultRowHeight(int height);
   int GridLineWidth() const { return lineWidth_; }
 
   // The current cell; moving it scrolls it into view.
@@ -53,7 +50,6 @@ class StringGrid : public WinControl {
   void SetCurrent(int col, int row);
   // The first scrolling row and column shown.
   int TopRow() const { return topRow_; }
-  int LeftCol() const { return leftCol_; }
   void SetTopRow(int row);
   // Scrolling rows that the client area shows whole.
   int VisibleRowCount() const;

@@ -57,8 +57,8 @@ std::string ReadEntryText(const EntryTextSource& source) {
   }
 }
 
-bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, bool greek) {
-  if (!greek) return LowerCodePage(Trim(typed)) == LowerCodePage(storedKey);
+bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, Language language) {
+  if (language != Language::Greek) return LowerCodePage(Trim(typed)) == LowerCodePage(storedKey);
   // Final sigma and sigma, and the upsilons with and without dialytika, count as one letter.
   return cp1253::SameLetters(FoldGreek(Trim(GreekSearchKey(typed, 1)))) == cp1253::SameLetters(FoldGreek(storedKey));
 }

@@ -32,7 +32,7 @@ std::string ReadEntryText(const EntryTextSource& source);
 // True when the typed text names the stored key exactly: English trimmed and lower-cased on both
 // sides; Greek through the search key and the folding on the typed side, the folding on the key,
 // final sigma and sigma, and the upsilons with and without dialytika, compared as one letter.
-bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, bool greek);
+bool TypedTextMatchesKey(const std::string& typed, const std::string& storedKey, Language language);
 
 // The search box's keys for the list: Down 40, Up 38, Page Up 33, Page Down 34. The new
 // selection, or -1 when the key does nothing (another key, or its condition fails).

@@ -53,9 +53,9 @@ class TextTest {
 
 }  // namespace
 
-std::string PrepareBuiltinTexts(std::string file, bool greek) {
+std::string PrepareBuiltinTexts(std::string file, Language language) {
   UnscrambleWhole(file);
-  if (greek) {
+  if (language == Language::Greek) {
     FoldGreekBytes(file);
     cp1253::ToSameLetters(file);
   } else
@@ -63,8 +63,8 @@ std::string PrepareBuiltinTexts(std::string file, bool greek) {
   return file;
 }
 
-std::string FoldForFullText(std::string_view text, bool greek) {
-  if (greek) {
+std::string FoldForFullText(std::string_view text, Language language) {
+  if (language == Language::Greek) {
     std::string out;
     FoldGreekInto(text, out);
     cp1253::ToSameLetters(out);
@@ -87,8 +87,8 @@ int64_t BuiltinTextsNeeded(const Index& english, const Index& greek) {
 }
 
 bool SearchTexts(const Index& index, const FullTextFiles& files, const SupplementList& supplements,
-                 const std::string& foldedQuery, bool greek, EntryListing& hits) {
-  TextTest test(foldedQuery, greek);
+                 const std::string& foldedQuery, Language language, EntryListing& hits) {
+  TextTest test(foldedQuery, language == Language::Greek);
   const int32_t end = IndexEnd(index);
   for (int32_t p = 1; p < end && hits.Items.size() < FullTextHitLimit; ++p) {
     const IndexRecord& r = index[p];

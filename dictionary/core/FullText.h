@@ -16,12 +16,12 @@ inline constexpr int32_t FullTextBlockLimit = 12500;
 // The query, and every text, as the search compares them, by the query's language: Greek through
 // FoldGreek (trimmed, capitals and accents folded), final sigma and sigma then one letter
 // (cp1253::SameLetter); English with A-Z lower-cased, nothing else changed (trailing blanks kept).
-std::string FoldForFullText(std::string_view text, bool greek);
+std::string FoldForFullText(std::string_view text, Language language);
 
 // The built-in texts file made ready for one search: unscrambled by file position and folded as
 // the query is, whole. Folding a text whole gives the same hits as folding it trimmed: a folded
 // query neither begins nor ends with a blank.
-std::string PrepareBuiltinTexts(std::string file, bool greek);
+std::string PrepareBuiltinTexts(std::string file, Language language);
 
 // The leading bytes of the built-in texts file that scans of these indexes can read: up to the end
 // of the furthest block of a built-in or supplemented record (its length cut to FullTextBlockLimit).
@@ -43,4 +43,4 @@ struct FullTextFiles {
 // the start of its file, a supplement the list does not hold): the scan ends at that record and
 // the hits listed before it stay.
 bool SearchTexts(const Index& index, const FullTextFiles& files, const SupplementList& supplements,
-                 const std::string& foldedQuery, bool greek, EntryListing& hits);
+                 const std::string& foldedQuery, Language language, EntryListing& hits);

@@ -70,19 +70,19 @@ bool IsGreekWord(const std::string& word) {
   return !key.empty() && IsGreekLetter(static_cast<unsigned char>(key[0]));
 }
 
-std::string PrepareQuery(const std::string& text, bool greek) {
-  return greek ? LowerAZ(GreekSearchKey(text, 1)) : LowerAZ(text);
+std::string PrepareQuery(const std::string& text, Language language) {
+  return language == Language::Greek ? LowerAZ(GreekSearchKey(text, 1)) : LowerAZ(text);
 }
 
-std::string HeadwordKey(const IndexRecord& record, bool greek, bool lower) {
+std::string HeadwordKey(const IndexRecord& record, Language language, bool lower) {
   std::string key;
-  HeadwordKeyInto(record, greek, lower, key);
+  HeadwordKeyInto(record, language, lower, key);
   return key;
 }
 
-void HeadwordKeyInto(const IndexRecord& record, bool greek, bool lower, std::string& key) {
+void HeadwordKeyInto(const IndexRecord& record, Language language, bool lower, std::string& key) {
   const std::string_view headword = cp1253::TrimLeft(record.Headword.View());
-  if (!greek) {
+  if (language != Language::Greek) {
     key.assign(headword);
     for (char& c : key) c = static_cast<char>(LowerAZ(static_cast<unsigned char>(c)));
     return;
@@ -105,8 +105,8 @@ int32_t IndexEnd(const Index& index) {
   return p < 1 ? 1 : p;
 }
 
-int32_t StartPosition(unsigned char first, bool greek) {
-  if (greek) {
+int32_t StartPosition(unsigned char first, Language language) {
+  if (language == Language::Greek) {
     if (first >= GreekFirstLetter && first < GreekFirstLetter + 25) return GreekLetterStart[first - GreekFirstLetter].First;
   } else if (first >= 'a' && first <= 'z') {
     return EnglishLetterStart[first - 'a'].First;
@@ -114,10 +114,11 @@ int32_t StartPosition(unsigned char first, bool greek) {
   return 1;  // no row for this character: from the first record on
 }
 
-void ListStart(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+void ListStart(const Index& index, Language language, const std::string& query, const CategoryTest& test,
                EntryListing& out) {
   if (query.empty()) return;
-  const int32_t first = StartPosition(static_cast<unsigned char>(query[0]), greek);
+  const bool greek = language == Language::Greek;
+  const int32_t first = StartPosition(static_cast<unsigned char>(query[0]), language);
   const std::string want = Comparable(query, greek);
   // One pass finds the longest beginning of the query that a record passing the test shares,
   // keeping the records that share it, in index order, as many as a list holds.
@@ -140,43 +141,44 @@ void ListStart(const Index& index, bool greek, const std::string& query, const C
 
 namespace {
 // The whole key (not lower-cased) of the record, a Greek one as SameLetters gives it.
-void ComparableKeyInto(const IndexRecord& record, bool greek, std::string& key) {
-  HeadwordKeyInto(record, greek, false, key);
-  if (greek) cp1253::ToSameLetters(key);
+void ComparableKeyInto(const IndexRecord& record, Language language, std::string& key) {
+  HeadwordKeyInto(record, language, false, key);
+  if (language == Language::Greek) cp1253::ToSameLetters(key);
 }
 
 // Every record whose whole key (not lower-cased) `match` accepts and that passes the test.
 template <class Match>
-void ScanKeys(const Index& index, bool greek, const CategoryTest& test, EntryListing& out, Match match) {
+void ScanKeys(const Index& index, Language language, const CategoryTest& test, EntryListing& out, Match match) {
   std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
-    ComparableKeyInto(r, greek, key);
+    ComparableKeyInto(r, language, key);
     return match(key) && Passes(test, p);
   }, out);
 }
 }  // namespace
 
-void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+void ListContain(const Index& index, Language language, const std::string& query, const CategoryTest& test,
                  EntryListing& out) {
-  const std::string want = Comparable(query, greek);
-  ScanKeys(index, greek, test, out, [&](const std::string& key) { return key.find(want) != std::string::npos; });
+  const std::string want = Comparable(query, language == Language::Greek);
+  ScanKeys(index, language, test, out, [&](const std::string& key) { return key.find(want) != std::string::npos; });
 }
 
-void ListEnd(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+void ListEnd(const Index& index, Language language, const std::string& query, const CategoryTest& test,
              EntryListing& out) {
-  const std::string want = Comparable(query, greek);
-  ScanKeys(index, greek, test, out, [&](const std::string& key) { return EndsWith(key, want); });
+  const std::string want = Comparable(query, language == Language::Greek);
+  ScanKeys(index, language, test, out, [&](const std::string& key) { return EndsWith(key, want); });
 }
 
-void ListMulti(const Index& index, bool greek, const std::string& start, const std::string& contain,
+void ListMulti(const Index& index, Language language, const std::string& start, const std::string& contain,
                const std::string& end, const CategoryTest& test, EntryListing& out) {
+  const bool greek = language == Language::Greek;
   const std::string wantStart = Comparable(start, greek), wantContain = Comparable(contain, greek),
                     wantEnd = Comparable(end, greek);
   std::string key;
   Scan(index, 1, [&](const IndexRecord& r, int32_t p) {
     if (!wantStart.empty() && !KeyBeginsWith(r, greek, wantStart)) return false;
     if (!wantContain.empty() || !wantEnd.empty()) {
-      ComparableKeyInto(r, greek, key);
+      ComparableKeyInto(r, language, key);
       if (!wantContain.empty() && key.find(wantContain) == std::string::npos) return false;
       if (!wantEnd.empty() && !EndsWith(key, wantEnd)) return false;
     }

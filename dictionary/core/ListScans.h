@@ -43,12 +43,12 @@ inline Language LanguageOf(const std::string& word) { return IsGreekWord(word) ?
 // --- keys --------------------------------------------------------------------------------------
 // The query made from the search box's trimmed text: English A-Z lower-cased; Greek its Greek
 // search key, leading digits dropped.
-std::string PrepareQuery(const std::string& text, bool greek);
+std::string PrepareQuery(const std::string& text, Language language);
 // The key a scan compares with a query: the headword without its leading blanks, A-Z lower-cased
 // (English), or its Greek search key (leading digits dropped), lower-cased when `lower`.
-std::string HeadwordKey(const IndexRecord& record, bool greek, bool lower);
-// The same key written into `key` (its room reused), for the scans that make one per record.
-void HeadwordKeyInto(const IndexRecord& record, bool greek, bool lower, std::string& key);
+std::string HeadwordKey(const IndexRecord& record, Language language, bool lower);
+// The same key written into `key` (its buffer reused), for the scans that make one per record.
+void HeadwordKeyInto(const IndexRecord& record, Language language, bool lower, std::string& key);
 // The headword, and " *" after it for an entry of the user's own.
 std::string ItemText(const IndexRecord& record);
 // The position after the last record: the first from position 1 with number 0, at most the last slot.
@@ -60,14 +60,14 @@ int32_t IndexEnd(const Index& index);
 // Records whose key begins with the query; when none does, with its longest beginning that some
 // key begins with, found in one pass. Starts at the letter table's first position for the query's
 // first letter (position 1 for a character without a row) and runs to the end of the index.
-void ListStart(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+void ListStart(const Index& index, Language language, const std::string& query, const CategoryTest& test,
                EntryListing& out);
-void ListContain(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+void ListContain(const Index& index, Language language, const std::string& query, const CategoryTest& test,
                  EntryListing& out);
-void ListEnd(const Index& index, bool greek, const std::string& query, const CategoryTest& test,
+void ListEnd(const Index& index, Language language, const std::string& query, const CategoryTest& test,
              EntryListing& out);
 // All given criteria at once (an empty criterion sets no condition), the criteria prepared already.
-void ListMulti(const Index& index, bool greek, const std::string& start, const std::string& contain,
+void ListMulti(const Index& index, Language language, const std::string& start, const std::string& contain,
                const std::string& end, const CategoryTest& test, EntryListing& out);
 // Every record passing the test (English test on the English index, then the Greek).
 void ListShortcut(const Index& english, const Index& greek, const CategoryTest& englishTest,
@@ -78,4 +78,4 @@ void ListUserEntries(const Index& english, const Index& greek, EntryListing& out
 void ListWholeEnglish(const Index& english, EntryListing& out);
 
 // The first position a "begins with" scan for this first character examines.
-int32_t StartPosition(unsigned char first, bool greek);
+int32_t StartPosition(unsigned char first, Language language);

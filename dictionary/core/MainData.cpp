@@ -155,7 +155,7 @@ class SectionLoad {
   void Run(rt::TextFile& builtIn, int32_t lineLimit, const std::string& userPath) {
     UserIndex user(userPath);
     TakeUnanchored(user);
-    std::string raw, plain;  // one line's room, reused for every line
+    std::string raw, plain;  // one line's buffers, reused for every line
     while (!builtIn.Eof() && (lineLimit < 0 || k_ < lineLimit)) {
       ++k_;
       builtIn.ReadLineInto(raw);
@@ -185,7 +185,7 @@ class SectionLoad {
   }
 
   // User entries may take only the room that the built-in entries still to come leave free.
-  bool RoomForUserEntry() const {
+  bool UserEntryFits() const {
     const int32_t toCome = std::max(0, expected_ - k_);
     return p_ + 1 + toCome <= IndexCapacity;
   }
@@ -193,7 +193,7 @@ class SectionLoad {
   void Merge(const UserLine& line, int32_t b) {
     if (!line.IsSupplement) {
       // Number 0 would end the index in the middle; a full index takes no more user entries.
-      if (line.Number == 0 || !RoomForUserEntry()) return;
+      if (line.Number == 0 || !UserEntryFits()) return;
       IndexRecord& r = index_[++p_];
       r.Number = line.Number;
       r.Headword.Assign(TrimRight(Columns(line.Text, 11, 90)));

@@ -62,26 +62,26 @@ TEST(TypedTextMatchesKey, Table) {
   struct Case {
     const char* typed;
     const char* key;
-    bool greek;
+    Language language;
     bool match;
   };
   const Case cases[] = {
-      {"  Cat ", "cat", false, true},
-      {"CAT", "Cat", false, true},
-      {"ice cream", "icecream", false, false},  // inside blanks must be in the key too
-      {"ice-cream", "ice-cream", false, true},
-      {"Άνθρωπος", "ανθρωπος", true, true},
-      {"άν θρω-πος", "ανθρωπος", true, true},
-      {"12 λόγος", "λογος", true, true},
-      {"λόγο", "λογος", true, false},
+      {"  Cat ", "cat", Language::English, true},
+      {"CAT", "Cat", Language::English, true},
+      {"ice cream", "icecream", Language::English, false},  // inside blanks must be in the key too
+      {"ice-cream", "ice-cream", Language::English, true},
+      {"Άνθρωπος", "ανθρωπος", Language::Greek, true},
+      {"άν θρω-πος", "ανθρωπος", Language::Greek, true},
+      {"12 λόγος", "λογος", Language::Greek, true},
+      {"λόγο", "λογος", Language::Greek, false},
       // Final sigma and sigma, the upsilons with and without dialytika, are one letter.
-      {"ΛΌΡΔΟΣ", "λορδος", true, true},
-      {"λορδοσ", "λορδος", true, true},
-      {"ΠΡΟΫΠΟΘΕΣΗ", "προυποθεση", true, true},
-      {"προϋποθεση", "προΫποθεση", true, true},
-      {"ΛΟΡΔΟ", "λορδος", true, false},
+      {"ΛΌΡΔΟΣ", "λορδος", Language::Greek, true},
+      {"λορδοσ", "λορδος", Language::Greek, true},
+      {"ΠΡΟΫΠΟΘΕΣΗ", "προυποθεση", Language::Greek, true},
+      {"προϋποθεση", "προΫποθεση", Language::Greek, true},
+      {"ΛΟΡΔΟ", "λορδος", Language::Greek, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(TypedTextMatchesKey(c.typed, c.key, c.greek), c.match) << c.typed;
+  for (const Case& c : cases) EXPECT_EQ(TypedTextMatchesKey(c.typed, c.key, c.language), c.match) << c.typed;
 }
 
 TEST(ListKeySelection, Table) {

@@ -30,9 +30,9 @@ class TestIndex {
 
 std::vector<std::string> Items(const EntryListing& l) { return l.Items; }
 
-EntryListing Start(const Index& index, bool greek, const std::string& text, const CategoryTest& test = {}) {
+EntryListing Start(const Index& index, Language language, const std::string& text, const CategoryTest& test = {}) {
   EntryListing out;
-  ListStart(index, greek, PrepareQuery(text, greek), test, out);
+  ListStart(index, language, PrepareQuery(text, language), test, out);
   return out;
 }
 
@@ -58,24 +58,24 @@ TEST(ListStart, EnglishIgnoresCaseButNotPunctuation) {
   TestIndex index(c + 10);
   index.Put(c, "Cat").Put(c + 1, "cat-flap").Put(c + 2, "Catalogue").Put(c + 3, "cat flap").Put(c + 4, "dog")
       .Put(c + 5, "  cat's", 'C');
-  EXPECT_EQ(Items(Start(index.Get(), false, "CAT")), Items(Start(index.Get(), false, "cat")));
-  EXPECT_EQ(Items(Start(index.Get(), false, "cat")),
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "CAT")), Items(Start(index.Get(), Language::English, "cat")));
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "cat")),
             (std::vector<std::string>{"Cat", "cat-flap", "Catalogue", "cat flap", "  cat's *"}));
-  EXPECT_EQ(Items(Start(index.Get(), false, "cat-")), (std::vector<std::string>{"cat-flap"}));
-  EXPECT_EQ(Items(Start(index.Get(), false, "cat ")), (std::vector<std::string>{"cat flap"}));
-  EXPECT_EQ(Start(index.Get(), false, "cat'").Positions, (std::vector<int32_t>{c + 5}));
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "cat-")), (std::vector<std::string>{"cat-flap"}));
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "cat ")), (std::vector<std::string>{"cat flap"}));
+  EXPECT_EQ(Start(index.Get(), Language::English, "cat'").Positions, (std::vector<int32_t>{c + 5}));
 }
 
 TEST(ListStart, FallsBackToTheLongestMatchingBeginning) {
   const int32_t c = EnglishLetterStart['c' - 'a'].First;
   TestIndex index(c + 5);
   index.Put(c, "cab").Put(c + 1, "cable").Put(c + 2, "car");
-  EXPECT_EQ(Items(Start(index.Get(), false, "cabxyz")), (std::vector<std::string>{"cab", "cable"}));
-  EXPECT_EQ(Items(Start(index.Get(), false, "cq")), (std::vector<std::string>{"cab", "cable", "car"}));
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "cabxyz")), (std::vector<std::string>{"cab", "cable"}));
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "cq")), (std::vector<std::string>{"cab", "cable", "car"}));
   // With a subject field, the beginning is shortened until a record of that field matches.
   const CategoryTest onlyCar = [&](int32_t p) { return p == c + 2; };
-  EXPECT_EQ(Items(Start(index.Get(), false, "cab", onlyCar)), (std::vector<std::string>{"car"}));
-  EXPECT_TRUE(Start(index.Get(), false, "q").Empty());
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "cab", onlyCar)), (std::vector<std::string>{"car"}));
+  EXPECT_TRUE(Start(index.Get(), Language::English, "q").Empty());
 }
 
 TEST(ListStart, StartsAtTheLetterTableAndRunsToTheEnd) {
@@ -84,10 +84,10 @@ TEST(ListStart, StartsAtTheLetterTableAndRunsToTheEnd) {
   index.Put(d - 1, "dusk")           // before the letter's first position: never examined
       .Put(d, "dawn")
       .Put(d + 2990, "day", 'C');    // far beyond the letter's range, at the end of the index
-  EXPECT_EQ(Items(Start(index.Get(), false, "d")), (std::vector<std::string>{"dawn", "day *"}));
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "d")), (std::vector<std::string>{"dawn", "day *"}));
   // A first character without a row starts at the first record.
   index.Put(1, "1st");
-  EXPECT_EQ(Items(Start(index.Get(), false, "1")), (std::vector<std::string>{"1st"}));
+  EXPECT_EQ(Items(Start(index.Get(), Language::English, "1")), (std::vector<std::string>{"1st"}));
 }
 
 TEST(ListStart, GreekQueriesFoldCaseAccentsAndPunctuation) {
@@ -104,7 +104,7 @@ TEST(ListStart, GreekQueriesFoldCaseAccentsAndPunctuation) {
       // A Latin o is dropped from the query: "λγ" begins no key, so "λ" lists them all.
       {"λoγ", {"λόγος", "Λογική", "λο-γο", "λάθος", "12 λογαριασμός"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Items(Start(index.Get(), true, c.query)), c.expected) << c.query;
+  for (const Case& c : cases) EXPECT_EQ(Items(Start(index.Get(), Language::Greek, c.query)), c.expected) << c.query;
 }
 
 // A capital sigma of the query folds to σ while headwords end in ς; the search key folds ϋ but
@@ -144,14 +144,14 @@ TEST(Listings, FinalSigmaAndTheUpsilonsWithDialytikaMatchTheirPlainLetters) {
   };
   for (const Case& c : cases) {
     EntryListing out;
-    const std::string query = PrepareQuery(c.query, true);
-    if (c.mode == Start) ListStart(index.Get(), true, query, {}, out);
-    else if (c.mode == Contain) ListContain(index.Get(), true, query, {}, out);
-    else ListEnd(index.Get(), true, query, {}, out);
+    const std::string query = PrepareQuery(c.query, Language::Greek);
+    if (c.mode == Start) ListStart(index.Get(), Language::Greek, query, {}, out);
+    else if (c.mode == Contain) ListContain(index.Get(), Language::Greek, query, {}, out);
+    else ListEnd(index.Get(), Language::Greek, query, {}, out);
     EXPECT_EQ(Items(out), c.expected) << c.mode << " " << c.query;
   }
   EntryListing multi;
-  ListMulti(index.Get(), true, PrepareQuery("ΛΟΡΔΟΣ", true), PrepareQuery("ΔΟΣ", true), PrepareQuery("ΟΣ", true), {},
+  ListMulti(index.Get(), Language::Greek, PrepareQuery("ΛΟΡΔΟΣ", Language::Greek), PrepareQuery("ΔΟΣ", Language::Greek), PrepareQuery("ΟΣ", Language::Greek), {},
             multi);
   EXPECT_EQ(Items(multi), (std::vector<std::string>{"λόρδος"}));
 }
@@ -163,12 +163,12 @@ TEST(ListStart, TheLongestSharedBeginningWinsOverAFullListOfAShorterOne) {
   for (int32_t p = 1; p <= 40000; ++p) index.Put(p, "ab");
   index.Put(39999, "abx");
   const CategoryTest notAbx = [](int32_t p) { return p != 39999; };
-  EntryListing longer = Start(index.Get(), false, "abxq");
+  EntryListing longer = Start(index.Get(), Language::English, "abxq");
   EXPECT_EQ(Items(longer), (std::vector<std::string>{"abx"}));
   EXPECT_EQ(longer.Positions, (std::vector<int32_t>{39999}));
   for (const CategoryTest& test : {CategoryTest{}, notAbx}) {
     // Only "ab" is left: the first 32736 records that share it, "abx" among them when it passes.
-    EntryListing shorter = Start(index.Get(), false, test ? "abxq" : "abq", test);
+    EntryListing shorter = Start(index.Get(), Language::English, test ? "abxq" : "abq", test);
     ASSERT_EQ(shorter.Positions.size(), 32736u);
     EXPECT_EQ(shorter.Positions.front(), 1);
     EXPECT_EQ(shorter.Positions.back(), 32736);
@@ -177,7 +177,7 @@ TEST(ListStart, TheLongestSharedBeginningWinsOverAFullListOfAShorterOne) {
   // A long pasted text lists what its longest beginning lists.
   std::string pasted = "abx";
   while (pasted.size() < 5000) pasted += "pasted text ";
-  EXPECT_EQ(Start(index.Get(), false, pasted).Positions, (std::vector<int32_t>{39999}));
+  EXPECT_EQ(Start(index.Get(), Language::English, pasted).Positions, (std::vector<int32_t>{39999}));
 }
 
 TEST(ListContainAndEnd, FindRecordsAtTheVeryEnd) {
@@ -185,13 +185,13 @@ TEST(ListContainAndEnd, FindRecordsAtTheVeryEnd) {
   index.Put(1, "begin").Put(20000, "rebind").Put(40000, "unbind", 'C');
   const CategoryTest all;
   EntryListing contain, end;
-  ListContain(index.Get(), false, PrepareQuery("BIN", false), all, contain);
-  ListEnd(index.Get(), false, PrepareQuery("bind", false), all, end);
+  ListContain(index.Get(), Language::English, PrepareQuery("BIN", Language::English), all, contain);
+  ListEnd(index.Get(), Language::English, PrepareQuery("bind", Language::English), all, end);
   EXPECT_EQ(Items(contain), (std::vector<std::string>{"rebind", "unbind *"}));
   EXPECT_EQ(Items(end), (std::vector<std::string>{"rebind", "unbind *"}));
   EXPECT_EQ(end.Positions, (std::vector<int32_t>{20000, 40000}));
   EntryListing tooShort;
-  ListEnd(index.Get(), false, "xunbind", all, tooShort);
+  ListEnd(index.Get(), Language::English, "xunbind", all, tooShort);
   EXPECT_TRUE(tooShort.Empty());
 }
 
@@ -212,8 +212,8 @@ TEST(ListMulti, EveryGivenCriterionHolds) {
   };
   for (const Case& c : cases) {
     EntryListing out;
-    ListMulti(index.Get(), true, PrepareQuery(c.start, true), PrepareQuery(c.contain, true),
-              PrepareQuery(c.end, true), {}, out);
+    ListMulti(index.Get(), Language::Greek, PrepareQuery(c.start, Language::Greek), PrepareQuery(c.contain, Language::Greek),
+              PrepareQuery(c.end, Language::Greek), {}, out);
     EXPECT_EQ(Items(out), c.expected) << c.start << "/" << c.contain << "/" << c.end;
   }
 }
@@ -222,7 +222,7 @@ TEST(Listings, AreCappedAt32736ItemsSharedAcrossLanguages) {
   TestIndex english(40000), greek(10);
   for (int32_t p = 1; p <= 40000; ++p) english.Put(p, "a", 'A');
   greek.Put(1, "α", 'C');
-  EntryListing start = Start(english.Get(), false, "a");
+  EntryListing start = Start(english.Get(), Language::English, "a");
   EXPECT_EQ(start.Items.size(), 32736u);
   EntryListing own;
   ListUserEntries(english.Get(), greek.Get(), own);

@@ -285,18 +285,18 @@ TEST_F(FullSize, EntriesAnchoredToZeroAreListedAndHoldUpNothing) {
 }
 
 TEST_F(FullSize, AFullLanguageKeepsItsBuiltInEntriesAndItsSupplements) {
-  const int32_t room = IndexCapacity - EnglishEntryCount;
+  const int32_t spare = IndexCapacity - EnglishEntryCount;
   std::vector<std::string> lines;
-  for (int32_t i = 0; i < room + 40; ++i) lines.push_back(UserLine(100, 50930 + i, "user", 1, 0));
+  for (int32_t i = 0; i < spare + 40; ++i) lines.push_back(UserLine(100, 50930 + i, "user", 1, 0));
   lines.push_back(Supplement(200, 1, 3));
   lines.push_back(UserLine(300, 65000, "late", 1, 0));
   WriteUserIndex(EnglishCustomIndex, lines);
   Load();
   EXPECT_EQ(CountRecords(EnglishIndex), IndexCapacity);
-  EXPECT_EQ(EnglishIndex[100 + room].Number, 50929 + room);
-  EXPECT_EQ(English(101, room).Number, 101);
-  EXPECT_EQ(English(200, room).Origin, 'A');
-  EXPECT_EQ(English(EnglishEntryCount, room).Number, EnglishEntryCount);
+  EXPECT_EQ(EnglishIndex[100 + spare].Number, 50929 + spare);
+  EXPECT_EQ(English(101, spare).Number, 101);
+  EXPECT_EQ(English(200, spare).Origin, 'A');
+  EXPECT_EQ(English(EnglishEntryCount, spare).Number, EnglishEntryCount);
   EXPECT_EQ(EnglishIndex[IndexSlots - 1].Number, 0);
   ExpectZeroBeyondEnd(EnglishIndex);
   EXPECT_EQ(CountRecords(GreekIndex), GreekEntryCount);  // the load goes on

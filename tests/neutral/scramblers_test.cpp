@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
 #include <string>
 
@@ -14,6 +15,9 @@ std::string AllBytesFrom(int first) {
   for (int c = first; c < 256; ++c) s += static_cast<char>(c);
   return s;
 }
+
+// Bytes written as hex, for the known answers below.
+std::string Bytes(std::initializer_list<unsigned char> bytes) { return std::string(bytes.begin(), bytes.end()); }
 
 std::string RandomText(std::mt19937& rng, size_t maxLength, int low) {
   std::uniform_int_distribution<size_t> length(0, maxLength);
@@ -162,6 +166,53 @@ TEST(TextScrambler, OtherControlCharactersComeBackAsUpperHalf) {
     const std::string one(1, static_cast<char>(c));
     EXPECT_GE(static_cast<unsigned char>(ScrambleText(ScrambleText(one, 0), 1)[0]), 0x80) << c;
   }
+}
+
+// Known answers: the round trips above would pass with any other constant of a scrambler, while
+// every data file already written would no longer read. These pin the stored formats.
+TEST(Scramblers, KnownAnswersOfALineABlockAndAText) {
+  // A line keyed beyond the first modulus, with Greek letters and an odd tail.
+  const std::string line = "Καλημέρα, good day!";
+  const std::string scrambledLine = Bytes({0x5B, 0x5E, 0x1F, 0x5E, 0x69, 0x6E, 0x61, 0x1A, 0x2B, 0xDB, 0xEB, 0xDC, 0xE6,
+                                           0xE1, 0xEA, 0xDB, 0xC4, 0x79, 0x21});
+  EXPECT_EQ(ScrambleLine(31337, line), scrambledLine);
+  EXPECT_EQ(UnscrambleLine(31337, scrambledLine), line);
+
+  // A block longer than the shift's period, with bytes that wrap, at two file positions; the
+  // whole-file routine takes a file that begins with it.
+  const std::string block = "Ένα σπίτι, a house; ώρα ωραία!";
+  const std::string at1000 = Bytes({0xD1, 0x08, 0xFC, 0x2B, 0xFF, 0xFD, 0xED, 0x04, 0xF9, 0x3D, 0x32, 0x74, 0x34, 0x7D, 0x85,
+                                    0x8C, 0x8B, 0x7E, 0x55, 0x3B, 0x0A, 0xFD, 0xEE, 0x2E, 0x09, 0x02, 0xF2, 0xF1, 0xF4, 0x35});
+  const std::string at1 = Bytes({0xC4, 0xFA, 0xEF, 0x2F, 0x04, 0x02, 0xF1, 0x08, 0xFD, 0x41, 0x36, 0x78, 0x38, 0x81, 0x89,
+                                 0x90, 0x7E, 0x71, 0x48, 0x2E, 0x0E, 0x02, 0xF2, 0x32, 0x0D, 0x06, 0xF6, 0xF5, 0xF8, 0x39});
+  EXPECT_EQ(ScrambleBlock(1000, block), at1000);
+  EXPECT_EQ(UnscrambleBlock(1000, at1000), block);
+  EXPECT_EQ(ScrambleBlock(1, block), at1);
+  std::string file = at1;
+  UnscrambleWhole(file);
+  EXPECT_EQ(file, block);
+
+  // A user text longer than its shift's period, with a line break and bytes that wrap.
+  const std::string text = "Πρώτη γραμμή\r\nsecond line, ώρα";
+  const std::string scrambledText = Bytes({0xF6, 0x39, 0x47, 0x3E, 0x32, 0x4B, 0x30, 0x3F, 0x30, 0x3C, 0x3D, 0x30, 0xB2, 0xB5, 0x9A,
+                                           0x8D, 0x8C, 0x99, 0x99, 0x90, 0x4D, 0x9A, 0x98, 0x9E, 0x96, 0x51, 0x46, 0x46, 0x3A, 0x2B});
+  EXPECT_EQ(ScrambleText(text, 0), scrambledText);
+  EXPECT_EQ(ScrambleText(scrambledText, 1), text);
+}
+
+// Line 9101 of the sample disc's index as stored, keyed by its line number, and the text block it
+// points to in the texts file (offset 186805, 7 bytes).
+TEST(Scramblers, ARealRecordOfTheSampleDiscDecodes) {
+  const std::string stored = Bytes({0x2F, 0x2F, 0x38, 0x30, 0x37, 0x31, 0x1D, 0x2D, 0xF3, 0xED, 0xF8, 0xEB, 0xDD, 0x22,
+                                    0x65, 0x61, 0x60, 0x75, 0x61, 0x6D, 0x61, 0x66, 0x6B, 0x75, 0x60, 0x71, 0x6F, 0x6B,
+                                    0x69, 0x63, 0x22, 0x5F, 0x67, 0x60, 0x6F, 0x67, 0x6D, 0x5B, 0x6C, 0x1F, 0x66, 0x75,
+                                    0x65, 0x6C, 0x6F, 0x6B, 0x69, 0x63, 0x22, 0x2B, 0x30, 0x30, 0x33, 0x23, 0x37});
+  EXPECT_EQ(UnscrambleLine(9101, stored), "9101#colorful language#colorfullanguage#γλωσσ.#186805#7");
+  std::string plain;
+  UnscrambleLineInto(9101, stored, plain);
+  EXPECT_EQ(plain, "9101#colorful language#colorfullanguage#γλωσσ.#186805#7");
+  const std::string block = Bytes({0xF6, 0x07, 0xFF, 0x0B, 0x02, 0xF6, 0x0D});
+  EXPECT_EQ(UnscrambleBlock(186805, block), "βρισιές");
 }
 
 TEST(Scramblers, StopAtTheFirstNul) {

@@ -66,7 +66,7 @@ class Velmor : public uitest::ControlTest {
   }
   static void KeyDown(TMainLex& f, WPARAM vk) { SendMessageW(f.Entry_Text.Handle(), WM_KEYDOWN, vk, 1); }
   static const IndexRecord& Record(TMainLex& f, int item) {
-    const Index& index = IsGreekWord(f.Entries_List.Item(item)) ? GreekIndex : EnglishIndex;
+    const Index& index = IndexOf(LanguageOf(f.Entries_List.Item(item)));
     return index.at(f.EntryPositions().at(item));
   }
   static std::string BuiltInText(const IndexRecord& r) {

@@ -319,7 +319,7 @@ class QuendraSetup : public Quendra {
     Quendra::SetUp();
     DeleteDesktopFile("Velmoria.lnk");
     DeleteDesktopFile("uninst.bat");
-    ini_ = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+    ini_ = rt::WindowsDir(WindowsDirCapacity) + "\\Velmor.ini";
   }
   void TearDown() override {
     DeleteDesktopFile("Velmoria.lnk");

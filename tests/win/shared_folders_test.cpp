@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string WindowsIni() { return rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini"; }
+std::string WindowsIni() { return rt::WindowsDir(WindowsDirCapacity) + "\\Velmor.ini"; }
 
 // Each test starts with no ini file in either place and leaves none behind.
 class IniFile : public testing::Test {

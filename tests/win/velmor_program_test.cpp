@@ -286,7 +286,7 @@ class VelmorProgram : public testing::Test {
  protected:
   void SetUp() override {
     ui::Application::Get().Initialize();  // for the windows of the other programs this process plays
-    windowsIni_ = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+    windowsIni_ = rt::WindowsDir(WindowsDirCapacity) + "\\Velmor.ini";
     rt::RemoveFile(windowsIni_);
   }
   void TearDown() override { rt::RemoveFile(windowsIni_); }
@@ -378,9 +378,8 @@ TEST_F(VelmorProgram, AnotherProgramReadsTheEntryListAsShown) {
   } cases[] = {{"cat", Language::English}, {"καλ", Language::Greek}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.word);
-    const bool greek = c.language == Language::Greek;
     EntryListing expected;
-    ListStart(greek ? GreekIndex : EnglishIndex, greek, PrepareQuery(c.word, greek), nullptr, expected);
+    ListStart(IndexOf(c.language), c.language, PrepareQuery(c.word, c.language), nullptr, expected);
     ASSERT_GT(expected.Items.size(), 5u);
     d.LookUp(c.word);
 
@@ -402,7 +401,7 @@ TEST_F(VelmorProgram, AnotherProgramReadsTheEntryListAsShown) {
     EXPECT_EQ(read, expected.Items);
   }
   EntryListing cat;
-  ListStart(EnglishIndex, false, "cat", nullptr, cat);
+  ListStart(EnglishIndex, Language::English, "cat", nullptr, cat);
   EXPECT_NE(std::find(cat.Items.begin(), cat.Items.end(), mine + " *"), cat.Items.end()) << "the user's entry is marked";
   EXPECT_TRUE(d.Close());
 }
@@ -437,7 +436,8 @@ std::vector<BuiltInLookUp> BuiltInLookUps(const std::string& disc) {
         const std::string word = r.Headword.Str();
         if (!letters(word)) continue;
         EntryListing listing;
-        ListStart(index, greek, PrepareQuery(word, greek), {}, listing);
+        const Language language = greek ? Language::Greek : Language::English;
+        ListStart(index, language, PrepareQuery(word, language), {}, listing);
         if (listing.Empty() || listing.Positions[0] != p) continue;
         out.push_back({word, UnscrambleBlock(r.Offset, data.substr(static_cast<size_t>(r.Offset - 1), r.Length)),
                        static_cast<int>(listing.Items.size())});
@@ -486,7 +486,7 @@ TEST_F(VelmorProgram, DamagedUserFilesKeepEveryBuiltInEntryAndRefuseChanges) {
     for (const BuiltInLookUp& l : builtIn) ASSERT_NE(std::string(u.headword).rfind(l.word, 0), 0u) << l.word;
     SupplementList none;
     LoadIndexesFrom({disc + "\\" + IndexFileName, paths.English.Index, paths.Greek.Index, EnglishEntryCount}, none);
-    const Language l = IsGreekWord(u.headword) ? Language::Greek : Language::English;
+    const Language l = LanguageOf(u.headword);
     ASSERT_EQ(userfiles::InsertEntry(paths, l, IndexOf(l), {u.headword, u.text, ""}), userfiles::Outcome::Stored);
   }
   const std::string englishIndex = ReadAll(paths.English.Index);

@@ -140,7 +140,7 @@ TEST_F(Velmor, TypingListsAtEveryKeystrokeAndShowsAnExactHeadword) {
   for (const auto& s : steps) {
     Type(*f, std::wstring(1, s.first));
     if (s.second >= 0) { EXPECT_EQ(f->Entries_List.Count(), s.second) << f->Entry_Text.Text(); }
-    EXPECT_EQ(PrepareQuery(f->Entry_Text.Text(), false).substr(0, 1), "a");
+    EXPECT_EQ(PrepareQuery(f->Entry_Text.Text(), Language::English).substr(0, 1), "a");
   }
   // A long pasted text lists what its longest beginning that a headword has lists.
   f->Entry_Text.SetText("cat" + std::string(4997, 'q'));
@@ -522,7 +522,7 @@ TEST_F(Velmor, WithoutTheLinePictureTheWindowStaysEmptyButWorks) {
 TEST_F(Velmor, StartUpFindsTheUserFilesThroughTheDataFolderOrTheIniFile) {
   Scratch s("velmor_start");
   rt::ForceDirectories(s.Path("Data"));
-  const std::string windowsIni = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+  const std::string windowsIni = rt::WindowsDir(WindowsDirCapacity) + "\\Velmor.ini";
   const std::string rootIni = IniFallbackPath;
   ASSERT_FALSE(rt::FileExists(windowsIni));
   ASSERT_FALSE(rt::FileExists(rootIni));
@@ -634,8 +634,8 @@ class FullTextSearch : public Velmor {
     EXPECT_TRUE(f.Entry_Text.Focused());
   }
   // The entry text behind list item i, folded as a search in that language folds it.
-  static std::string FoldedText(TMainLex& f, int i, bool greek) {
-    return FoldForFullText(BuiltInText(Record(f, i)), greek);
+  static std::string FoldedText(TMainLex& f, int i, Language language) {
+    return FoldForFullText(BuiltInText(Record(f, i)), language);
   }
 };
 
@@ -662,7 +662,6 @@ TEST_F(FullTextSearch, ListsEveryEntryWhoseTextHoldsTheWordEnglishHitsFirst) {
     const int n = f->Entries_List.Count();
     ASSERT_GT(n, 0) << c.query;
     ASSERT_EQ(f->EntryPositions().size(), static_cast<size_t>(n));
-    const bool greek = c.language == Language::Greek;
     bool inGreek = false, english = false, greekHit = false;
     for (int i = 0; i < n; ++i) {
       const std::string item = f->Entries_List.Item(i);
@@ -671,7 +670,7 @@ TEST_F(FullTextSearch, ListsEveryEntryWhoseTextHoldsTheWordEnglishHitsFirst) {
       inGreek = inGreek || greekItem;
       english = english || !c.english || item == c.english;
       greekHit = greekHit || item == c.greek;
-      EXPECT_TRUE(ContainsWholeWord(FoldedText(*f, i, greek), c.word)) << c.query << ": " << item;
+      EXPECT_TRUE(ContainsWholeWord(FoldedText(*f, i, c.language), c.word)) << c.query << ": " << item;
     }
     EXPECT_TRUE(english && greekHit) << c.query << ": " << n << " hits";
   }

@@ -463,7 +463,7 @@ TEST_F(UserEntries, TheFolderQuestionComesWhenTheIniFileNamesNoUsableFolder) {
 // runs from the disc and asks in mode "NULL".
 TEST_F(UserEntries, WithoutAnIniFileTheProgramsAttributeDecides) {
   Scratch s("velmor_user_installed");
-  const std::string windowsIni = rt::WindowsDir(WindowsDirRoom) + "\\Velmor.ini";
+  const std::string windowsIni = rt::WindowsDir(WindowsDirCapacity) + "\\Velmor.ini";
   ASSERT_FALSE(rt::FileExists(windowsIni));
   struct Case {
     const char* program;  // Velmor.exe's attribute: "rw", "ro", or none
