@@ -5,6 +5,7 @@
 #include "ContentList.h"
 #include "Dialogs.h"
 #include "Folders.h"
+#include "ProgramNames.h"
 #include "Screen.h"
 #include "SelectCustomDirForm.h"
 #include "WendleLib.h"
@@ -156,7 +157,7 @@ bool TSelectCustomDirForm::Install_Files() {
         if (!rt::FileExists(f + "\\content\\fil.tbo"))
           track(rt::CopyNewFile("content\\fil.tbo", f + "\\content\\fil.tbo"));
       }
-      CreateDesktopShortcut(f + "\\Velmor.exe", "", f, "Velmoria.lnk");
+      CreateDesktopShortcut(f + "\\Velmor.exe", "", f, kShortcutName);
     }
     if (!problems)
       ui::ShowMessage(
