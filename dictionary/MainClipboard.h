@@ -8,11 +8,11 @@
 
 #include "Clipboard.h"
 #include "MainConcern.h"
+#include "ProgramNames.h"
 
-// The titles and hints of quick translation, off and on.
-inline constexpr char kAppTitle[] = "Velmoria";
+// The application's title and the hints of quick translation, off and on; the window's title and
+// its caption during quick translation are in ProgramNames.h.
 inline constexpr char kAutoTranslateTitle[] = "Γρήγορη Μετάφραση - Velmoria";
-inline constexpr char kAutoTranslateCaption[] = "Velmoria - Γρήγορη Μετάφραση";
 inline constexpr char kAutoTranslateHint[] = "Γρήγορη Μετάφραση";
 inline constexpr char kCancelAutoTranslateHint[] = "Τερματισμός Γρήγορης Μετάφρασης";
 

@@ -5,12 +5,13 @@
 
 #include "Application.h"
 #include "Main.h"
+#include "ProgramNames.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   ui::Application& app = ui::Application::Get();
   try {
     app.Initialize();
-    app.SetTitle("Velmoria");
+    app.SetTitle(kAppTitle);
     app.HelpFile.clear();
     TMainLex mainLex;
     app.SetMainForm(&mainLex);

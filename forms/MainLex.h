@@ -6,6 +6,7 @@
 #include <string>
 
 #include "Form.h"
+#include "ProgramNames.h"
 #include "Props.h"
 
 namespace forms::MainLex {
@@ -15,7 +16,7 @@ inline constexpr ui::Color kTeal = 0x808000;
 
 inline ui::FormLayout Layout() {
   ui::FormLayout l;
-  l.caption = "Velmoria";
+  l.caption = kAppTitle;
   l.clientWidth = 592;
   l.clientHeight = 338;
   l.border = ui::BorderStyle::Sizeable;

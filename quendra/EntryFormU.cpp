@@ -11,6 +11,7 @@
 #include "Files.h"
 #include "Folders.h"
 #include "Params.h"
+#include "ProgramNames.h"
 #include "SelectCustomDirFormU.h"
 #include "UninstallBatch.h"
 #include "Win32Text.h"
@@ -241,7 +242,7 @@ void TEntryForm::RemoveInstallation() {
       ui::ShowMessage(kUninstallProblems);
       return;
     }
-    DeleteDesktopFile("Velmoria.lnk");
+    DeleteDesktopFile(kShortcutName);
     const std::string batch = desk + "\\uninst.bat";
     rt::TextFile file = rt::TextFile::Rewrite(batch);
     for (const std::string& line : lines) file.WriteLine(line);
@@ -252,10 +253,10 @@ void TEntryForm::RemoveInstallation() {
       if (attributes != rt::kNoAttributes && (attributes & rt::kAttrReadOnly))
         rt::SetAttributes(f, attributes & ~rt::kAttrReadOnly);
     }
-    // The dictionary's window is titled "Velmoria", or, while it translates through the clipboard,
-    // "Velmoria - Γρήγορη Μετάφραση"; left running, it would keep its files from being deleted.
-    HWND dictionary = FindWindowW(nullptr, L"Velmoria");
-    if (!dictionary) dictionary = FindWindowW(nullptr, rt::Widen("Velmoria - Γρήγορη Μετάφραση").c_str());
+    // The dictionary's window has its title, or, while it translates through the clipboard, its
+    // quick-translation caption; left running, it would keep its files from being deleted.
+    HWND dictionary = FindWindowW(nullptr, rt::Widen(kAppTitle).c_str());
+    if (!dictionary) dictionary = FindWindowW(nullptr, rt::Widen(kAutoTranslateCaption).c_str());
     if (dictionary) PostMessageW(dictionary, WM_QUIT, 0, 0);
     // Started on the desktop, where it lies: outside the installation, which it removes.
     StartHidden(batch, desk);

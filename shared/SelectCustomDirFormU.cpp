@@ -8,6 +8,7 @@
 #include "ContentList.h"
 #include "Dialogs.h"
 #include "Folders.h"
+#include "ProgramNames.h"
 #include "Screen.h"
 #include "SelectCustomDirForm.h"
 #include "WendleLib.h"
@@ -186,7 +187,7 @@ bool TSelectCustomDirForm::Install_Files() {
         }
       }
       if (stop) std::rethrow_exception(stop);
-      CreateDesktopShortcut(f + "\\Velmor.exe", "", f, "Velmoria.lnk");
+      CreateDesktopShortcut(f + "\\Velmor.exe", "", f, kShortcutName);
     }
     if (!problems)
       ui::ShowMessage(
